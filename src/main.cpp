@@ -1,0 +1,375 @@
+// wyszukiwanie: takes real numbers up to a closing zero, then searches a range
+// of their positions, in order, for a whole number.
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <new>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The store: slots 0 to size - 1 hold the numbers in the order entered.
+double *Tablica = nullptr;
+std::int32_t size = 0;
+
+// Doubles the room in Tablica; false when no more can be had. realloc moves a
+// large block by remapping its pages, so the store never exists twice.
+bool powieksz(std::int32_t &pojemnosc)
+{
+    constexpr std::int32_t najwiecej = std::numeric_limits<std::int32_t>::max();
+    if (pojemnosc == najwiecej) {
+        return false;
+    }
+    const std::int32_t nowa = pojemnosc == 0 ? 4096 : pojemnosc > najwiecej / 2 ? najwiecej : pojemnosc * 2;
+    if (static_cast<std::uint64_t>(nowa) > std::numeric_limits<std::size_t>::max() / sizeof(double)) {
+        return false;
+    }
+    void *const blok = std::realloc(Tablica, static_cast<std::size_t>(nowa) * sizeof(double));
+    if (blok == nullptr) {
+        return false;
+    }
+    Tablica = static_cast<double *>(blok);
+    pojemnosc = nowa;
+    return true;
+}
+
+std::ptrdiff_t czytaj_wejscie(char *dokad, std::size_t ile)
+{
+#ifdef _WIN32
+    return _read(0, dokad, static_cast<unsigned>(ile));
+#else
+    ssize_t n = 0;
+    do {
+        n = read(STDIN_FILENO, dokad, ile);
+    } while (n < 0 && errno == EINTR);
+    return n;
+#endif
+}
+
+// Standard input through one large buffer. The number scanner reads items in
+// place from it; std::cin reads the answers through it.
+class Wejscie final : public std::streambuf {
+public:
+    explicit Wejscie(std::ostream &powiazane)
+        : powiazane_(powiazane), bufor_(std::make_unique_for_overwrite<char[]>(pojemnosc))
+    {
+    }
+
+    std::string_view nieprzeczytane() const { return {gptr(), static_cast<std::size_t>(egptr() - gptr())}; }
+
+    void pomin(std::size_t ile) { gbump(static_cast<int>(ile)); }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() == egptr() && !koniec_) {
+            // A prompt must be on the screen before the program waits for its answer.
+            powiazane_.flush();
+            const std::ptrdiff_t n = czytaj_wejscie(bufor_.get(), pojemnosc);
+            if (n > 0) {
+                setg(bufor_.get(), bufor_.get(), bufor_.get() + n);
+            } else {
+                // The end of input stays the end, on a terminal too.
+                koniec_ = true;
+            }
+        }
+        return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
+    }
+
+private:
+    static constexpr std::size_t pojemnosc = std::size_t{1} << 20;
+    std::ostream &powiazane_;
+    std::unique_ptr<char[]> bufor_;
+    bool koniec_ = false;
+};
+
+bool bialy(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// After a failed read the rest of the item goes, so that the next read starts
+// on a fresh item.
+void pomin_reszte(std::streambuf &we)
+{
+    for (int c = we.sgetc(); c != EOF && !bialy(c); c = we.snextc()) {
+    }
+}
+
+// False at the end of input.
+bool pomin_biale(Wejscie &we)
+{
+    for (;;) {
+        const std::string_view tekst = we.nieprzeczytane();
+        const auto biale =
+            static_cast<std::size_t>(std::find_if_not(tekst.begin(), tekst.end(), bialy) - tekst.begin());
+        we.pomin(biale);
+        if (biale < tekst.size()) {
+            return true;
+        }
+        if (we.sgetc() == EOF) {
+            return false;
+        }
+    }
+}
+
+// How far formatted extraction of a double reads: a sign, digits with at most
+// one point, then an exponent, which may only follow a digit.
+struct Skan {
+    enum Etap : std::uint8_t { znak, mantysa, znak_wykladnika, wykladnik } etap = znak;
+    bool kropka = false;
+    bool cyfra = false;
+    bool niezerowa = false;
+};
+
+bool dalej(Skan &s, char c)
+{
+    const bool cyfra = c >= '0' && c <= '9';
+    switch (s.etap) {
+    case Skan::znak:
+        s.etap = Skan::mantysa;
+        if (c == '+' || c == '-') {
+            return true;
+        }
+        [[fallthrough]];
+    case Skan::mantysa:
+        if (cyfra) {
+            s.cyfra = true;
+            s.niezerowa = s.niezerowa || c != '0';
+            return true;
+        }
+        if (c == '.' && !s.kropka) {
+            s.kropka = true;
+            return true;
+        }
+        if ((c == 'e' || c == 'E') && s.cyfra) {
+            s.etap = Skan::znak_wykladnika;
+            return true;
+        }
+        return false;
+    case Skan::znak_wykladnika:
+        s.etap = Skan::wykladnik;
+        if (c == '+' || c == '-') {
+            return true;
+        }
+        [[fallthrough]];
+    case Skan::wykladnik:
+        return cyfra;
+    }
+    return false;
+}
+
+// Nothing for an item that is no number, overflows, or has a non-zero digit
+// yet rounds to zero: only a true zero may close the list.
+std::optional<double> wartosc(std::string_view tekst, const Skan &s)
+{
+    if (!tekst.empty() && tekst.front() == '+') {
+        tekst.remove_prefix(1);
+    }
+    double liczba = 0;
+    const char *const koniec = tekst.data() + tekst.size();
+    const auto [za, blad] = std::from_chars(tekst.data(), koniec, liczba);
+    if (blad != std::errc{} || za != koniec || (liczba == 0 && s.niezerowa)) {
+        return std::nullopt;
+    }
+    return liczba;
+}
+
+// An item that runs past the end of the buffer is gathered here; empty when
+// there is no room even for that, which makes it unreadable.
+std::string doczytaj(Wejscie &we, Skan &s)
+{
+    try {
+        std::string tekst(we.nieprzeczytane());
+        we.pomin(tekst.size());
+        for (int c = we.sgetc(); c != EOF && dalej(s, static_cast<char>(c)); c = we.snextc()) {
+            tekst += static_cast<char>(c);
+        }
+        return tekst;
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+}
+
+// One real number, read as formatted extraction reads a double; nothing at the
+// end of input or for an unreadable item.
+std::optional<double> czytaj_liczbe(Wejscie &we)
+{
+    if (!pomin_biale(we)) {
+        return std::nullopt;
+    }
+    Skan s;
+    const std::string_view tekst = we.nieprzeczytane();
+    const auto dlugosc = static_cast<std::size_t>(
+        std::find_if_not(tekst.begin(), tekst.end(), [&s](char c) { return dalej(s, c); }) - tekst.begin());
+    std::optional<double> liczba;
+    if (dlugosc < tekst.size()) {
+        liczba = wartosc(tekst.substr(0, dlugosc), s);
+        we.pomin(dlugosc);
+    } else {
+        liczba = wartosc(doczytaj(we, s), s);
+    }
+    if (!liczba) {
+        pomin_reszte(we);
+    }
+    return liczba;
+}
+
+// Reads up to the closing zero. When the store can grow no more it reads on,
+// storing nothing, so that what follows the zero is still left for the answers.
+void wprowadzanie_liczb()
+{
+    // main has put a Wejscie behind std::cin.
+    auto &we = static_cast<Wejscie &>(*std::cin.rdbuf());
+    std::int32_t pojemnosc = 0;
+    bool pelny = false;
+    while (const std::optional<double> liczba = czytaj_liczbe(we)) {
+        if (*liczba == 0) {
+            return;
+        }
+        if (size == pojemnosc && !pelny) {
+            pelny = !powieksz(pojemnosc);
+        }
+        if (size < pojemnosc) {
+            Tablica[size] = *liczba;
+            ++size;
+        }
+    }
+}
+
+// One whole-number answer; 0 when it cannot be read, is out of range or is missing.
+std::int32_t czytaj_odpowiedz()
+{
+    std::int32_t odpowiedz = 0;
+    if (!(std::cin >> odpowiedz)) {
+        odpowiedz = 0;
+        std::cin.clear();
+        pomin_reszte(*std::cin.rdbuf());
+    }
+    return odpowiedz;
+}
+
+// Position p names slot p - 1. The range is clipped to the stored numbers, so
+// any range costs at most one pass over the store.
+std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t szukana)
+{
+    const std::int64_t pierwsza = std::max<std::int64_t>(od, 1);
+    const std::int64_t ostatnia = std::min<std::int64_t>(do_miejsca, size);
+    if (pierwsza > ostatnia) {
+        return 0;
+    }
+    const double *const poczatek = Tablica + (pierwsza - 1);
+    const double *const koniec = Tablica + ostatnia;
+    const double *const znaleziona = std::find(poczatek, koniec, static_cast<double>(szukana));
+    return znaleziona == koniec ? 0 : static_cast<std::int32_t>(znaleziona - Tablica + 1);
+}
+
+#ifdef _WIN32
+void pauza()
+{
+    std::cout.flush();
+    std::system("PAUSE");
+}
+#else
+// Stands in for the command processor's PAUSE: one key, read raw from the
+// terminal, which is left as it was found however the wait ends. Piped runs
+// never wait.
+void pauza()
+{
+    std::cout.flush();
+    termios dawne{};
+    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &dawne) != 0) {
+        return;
+    }
+    // Held back until the terminal is restored; an interrupt then ends the program.
+    sigset_t przerwania;
+    sigset_t dawna_maska;
+    sigemptyset(&przerwania);
+    for (const int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        sigaddset(&przerwania, sygnal);
+    }
+    sigprocmask(SIG_BLOCK, &przerwania, &dawna_maska);
+    const int sygnaly = signalfd(-1, &przerwania, SFD_CLOEXEC);
+
+    termios surowe = dawne;
+    surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    surowe.c_cc[VMIN] = 1;
+    surowe.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+    std::cout << "Aby kontynuowac, nacisnij dowolny klawisz . . . " << std::flush;
+
+    pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly, POLLIN, 0}};
+    while (poll(czekaj, sygnaly < 0 ? 1 : 2, -1) < 0 && errno == EINTR) {
+    }
+    const bool klawisz = (czekaj[0].revents & POLLIN) != 0 && czekaj[1].revents == 0;
+    if (klawisz) {
+        // One read takes the whole of a key that sends several bytes.
+        char znaki[16];
+        [[maybe_unused]] const ssize_t n = read(STDIN_FILENO, znaki, sizeof znaki);
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    if (sygnaly >= 0) {
+        close(sygnaly);
+    }
+    if (klawisz) {
+        std::cout << '\n' << std::flush;
+    }
+    sigprocmask(SIG_SETMASK, &dawna_maska, nullptr);
+}
+#endif
+
+} // namespace
+
+int main()
+{
+#ifndef _WIN32
+    // A reader that went away must not change how the program ends.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    Wejscie wejscie(std::cout);
+    std::streambuf *const dawne = std::cin.rdbuf(&wejscie);
+
+    std::cout << "Wprowadz liczby z ktorych chcesz wyszukiwac";
+    wprowadzanie_liczb();
+    std::cout << "Wprowadziles " << size << " liczb";
+
+    std::cout << "Podaj liczbe do wyszukania";
+    const std::int32_t szukana = czytaj_odpowiedz();
+    std::cout << "Podaj od ktorego miejsca chcesz szukac";
+    const std::int32_t od = czytaj_odpowiedz();
+    std::cout << "Podaj do ktorego miejsca chcesz szukac";
+    const std::int32_t do_miejsca = czytaj_odpowiedz();
+
+    const std::int32_t pozycja = sekwencyjne(od, do_miejsca, szukana);
+    if (pozycja == 0) {
+        std::cout << "Szukanej liczby nie ma posrod podanego zbioru";
+    } else {
+        std::cout << "Szukana liczba znajduje sie na pozycji: " << pozycja;
+    }
+    pauza();
+
+    std::cin.rdbuf(dawne);
+    return 0;
+}
