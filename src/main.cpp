@@ -77,7 +77,10 @@ public:
     {
     }
 
-    std::string_view nieprzeczytane() const { return {gptr(), static_cast<std::size_t>(egptr() - gptr())}; }
+    [[nodiscard]] std::string_view nieprzeczytane() const
+    {
+        return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
+    }
 
     void pomin(std::size_t ile) { gbump(static_cast<int>(ile)); }
 
@@ -346,7 +349,7 @@ int main()
 {
 #ifndef _WIN32
     // A reader that went away must not change how the program ends.
-    std::signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 #endif
     Wejscie wejscie(std::cout);
     std::streambuf *const dawne = std::cin.rdbuf(&wejscie);

@@ -1,0 +1,159 @@
+#include "run.hpp"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Generous: only there so that a hanging program fails its test instead of the whole run.
+constexpr auto guard_time = std::chrono::seconds(120);
+
+void set_nonblocking(int fd)
+{
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+[[noreturn]] void exec_child(int in, int out, int err, const RunOptions &options)
+{
+    dup2(in, STDIN_FILENO);
+    switch (options.stdout_to) {
+    case Stdout::pipe:
+        dup2(out, STDOUT_FILENO);
+        break;
+    case Stdout::dev_full:
+        dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        break;
+    case Stdout::closed:
+        close(STDOUT_FILENO);
+        break;
+    }
+    dup2(err, STDERR_FILENO);
+    if (options.address_space != RLIM_INFINITY) {
+        const rlimit limit{options.address_space, options.address_space};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    std::vector<std::string> words;
+    if (under_loader()) {
+        words.emplace_back(PROGRAM_LOADER);
+    }
+    words.emplace_back(PROGRAM_PATH);
+    std::vector<char *> argv;
+    for (std::string &word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+} // namespace
+
+std::string dialogue(long count, long position)
+{
+    std::string text = "Wprowadz liczby z ktorych chcesz wyszukiwac";
+    text += "Wprowadziles " + std::to_string(count) + " liczb";
+    text += "Podaj liczbe do wyszukania";
+    text += "Podaj od ktorego miejsca chcesz szukac";
+    text += "Podaj do ktorego miejsca chcesz szukac";
+    text += position == 0 ? "Szukanej liczby nie ma posrod podanego zbioru"
+                          : "Szukana liczba znajduje sie na pozycji: " + std::to_string(position);
+    return text;
+}
+
+bool under_loader()
+{
+    return !std::string_view{PROGRAM_LOADER}.empty();
+}
+
+Run run_program(const std::string &input, const RunOptions &options)
+{
+    int in[2];
+    int out[2];
+    int err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(in[1]);
+        close(out[0]);
+        close(err[0]);
+        exec_child(in[0], out[1], err[1], options);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    set_nonblocking(in[1]);
+    set_nonblocking(out[0]);
+    set_nonblocking(err[0]);
+    // A child that exits early must not kill the test with SIGPIPE.
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+
+    Run result;
+    std::size_t written = 0;
+    int to_child = in[1];
+    if (input.empty()) {
+        close(to_child);
+        to_child = -1;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + guard_time;
+    pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {to_child, POLLOUT, 0}};
+    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            result.hung = true;
+            break;
+        }
+        fds[2].fd = to_child;
+        if (poll(fds, 3, 1000) < 0 && errno != EINTR) {
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) {
+                continue;
+            }
+            char buffer[65536];
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                (i == 0 ? result.out : result.err).append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EAGAIN) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+            }
+        }
+        if (to_child >= 0 && fds[2].revents != 0) {
+            const ssize_t n = write(to_child, input.data() + written, input.size() - written);
+            if (n > 0) {
+                written += static_cast<std::size_t>(n);
+            }
+            if ((n < 0 && errno != EAGAIN) || written == input.size()) {
+                close(to_child);
+                to_child = -1;
+            }
+        }
+    }
+    if (to_child >= 0) {
+        close(to_child);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (fds[i].fd >= 0) {
+            close(fds[i].fd);
+        }
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) {
+        result.exit_code = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    }
+    return result;
+}

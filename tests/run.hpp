@@ -1,0 +1,28 @@
+// Runs the built program as a child process with standard input piped in.
+#pragma once
+
+#include <string>
+#include <sys/resource.h>
+
+struct Run {
+    std::string out;
+    std::string err;
+    int exit_code = -1; // -1 when the child did not exit normally
+    int signal = 0;     // the signal that ended the child, if any
+    bool hung = false;  // killed after the guard time
+};
+
+enum class Stdout { pipe, dev_full, closed };
+
+struct RunOptions {
+    Stdout stdout_to = Stdout::pipe;
+    rlim_t address_space = RLIM_INFINITY;
+};
+
+// The program's own bytes of the whole dialogue, without the pause.
+std::string dialogue(long count, long position);
+
+// The program under test runs natively, or through a loader such as Wine.
+bool under_loader();
+
+Run run_program(const std::string &input, const RunOptions &options = {});
