@@ -31,12 +31,12 @@
 namespace {
 
 // The store: slots 0 to size - 1 hold the numbers in the order entered.
-double *Tablica = nullptr;
+double* Tablica = nullptr;
 std::int32_t size = 0;
 
 // Doubles the room in Tablica; false when no more can be had. realloc moves a
 // large block by remapping its pages, so the store never exists twice.
-bool powieksz(std::int32_t &pojemnosc)
+bool powieksz(std::int32_t& pojemnosc)
 {
     constexpr std::int32_t najwiecej = std::numeric_limits<std::int32_t>::max();
     if (pojemnosc == najwiecej) {
@@ -46,16 +46,16 @@ bool powieksz(std::int32_t &pojemnosc)
     if (static_cast<std::uint64_t>(nowa) > std::numeric_limits<std::size_t>::max() / sizeof(double)) {
         return false;
     }
-    void *const blok = std::realloc(Tablica, static_cast<std::size_t>(nowa) * sizeof(double));
+    void* const blok = std::realloc(Tablica, static_cast<std::size_t>(nowa) * sizeof(double));
     if (blok == nullptr) {
         return false;
     }
-    Tablica = static_cast<double *>(blok);
+    Tablica = static_cast<double*>(blok);
     pojemnosc = nowa;
     return true;
 }
 
-std::ptrdiff_t czytaj_wejscie(char *dokad, std::size_t ile)
+std::ptrdiff_t czytaj_wejscie(char* dokad, std::size_t ile)
 {
 #ifdef _WIN32
     return _read(0, dokad, static_cast<unsigned>(ile));
@@ -72,7 +72,7 @@ std::ptrdiff_t czytaj_wejscie(char *dokad, std::size_t ile)
 // place from it; std::cin reads the answers through it.
 class Wejscie final : public std::streambuf {
 public:
-    explicit Wejscie(std::ostream &powiazane)
+    explicit Wejscie(std::ostream& powiazane)
         : powiazane_(powiazane), bufor_(std::make_unique_for_overwrite<char[]>(pojemnosc))
     {
     }
@@ -103,7 +103,7 @@ protected:
 
 private:
     static constexpr std::size_t pojemnosc = std::size_t{1} << 20;
-    std::ostream &powiazane_;
+    std::ostream& powiazane_;
     std::unique_ptr<char[]> bufor_;
     bool koniec_ = false;
 };
@@ -115,14 +115,14 @@ bool bialy(int c)
 
 // After a failed read the rest of the item goes, so that the next read starts
 // on a fresh item.
-void pomin_reszte(std::streambuf &we)
+void pomin_reszte(std::streambuf& we)
 {
     for (int c = we.sgetc(); c != EOF && !bialy(c); c = we.snextc()) {
     }
 }
 
 // False at the end of input.
-bool pomin_biale(Wejscie &we)
+bool pomin_biale(Wejscie& we)
 {
     for (;;) {
         const std::string_view tekst = we.nieprzeczytane();
@@ -147,7 +147,7 @@ struct Skan {
     bool niezerowa = false;
 };
 
-bool dalej(Skan &s, char c)
+bool dalej(Skan& s, char c)
 {
     const bool cyfra = c >= '0' && c <= '9';
     switch (s.etap) {
@@ -186,13 +186,13 @@ bool dalej(Skan &s, char c)
 
 // Nothing for an item that is no number, overflows, or has a non-zero digit
 // yet rounds to zero: only a true zero may close the list.
-std::optional<double> wartosc(std::string_view tekst, const Skan &s)
+std::optional<double> wartosc(std::string_view tekst, const Skan& s)
 {
     if (!tekst.empty() && tekst.front() == '+') {
         tekst.remove_prefix(1);
     }
     double liczba = 0;
-    const char *const koniec = tekst.data() + tekst.size();
+    const char* const koniec = tekst.data() + tekst.size();
     const auto [za, blad] = std::from_chars(tekst.data(), koniec, liczba);
     if (blad != std::errc{} || za != koniec || (liczba == 0 && s.niezerowa)) {
         return std::nullopt;
@@ -202,7 +202,7 @@ std::optional<double> wartosc(std::string_view tekst, const Skan &s)
 
 // An item that runs past the end of the buffer is gathered here; empty when
 // there is no room even for that, which makes it unreadable.
-std::string doczytaj(Wejscie &we, Skan &s)
+std::string doczytaj(Wejscie& we, Skan& s)
 {
     try {
         std::string tekst(we.nieprzeczytane());
@@ -211,14 +211,14 @@ std::string doczytaj(Wejscie &we, Skan &s)
             tekst += static_cast<char>(c);
         }
         return tekst;
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
 
 // One real number, read as formatted extraction reads a double; nothing at the
 // end of input or for an unreadable item.
-std::optional<double> czytaj_liczbe(Wejscie &we)
+std::optional<double> czytaj_liczbe(Wejscie& we)
 {
     if (!pomin_biale(we)) {
         return std::nullopt;
@@ -245,7 +245,7 @@ std::optional<double> czytaj_liczbe(Wejscie &we)
 void wprowadzanie_liczb()
 {
     // main has put a Wejscie behind std::cin.
-    auto &we = static_cast<Wejscie &>(*std::cin.rdbuf());
+    auto& we = static_cast<Wejscie&>(*std::cin.rdbuf());
     std::int32_t pojemnosc = 0;
     bool pelny = false;
     while (const std::optional<double> liczba = czytaj_liczbe(we)) {
@@ -283,9 +283,9 @@ std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t 
     if (pierwsza > ostatnia) {
         return 0;
     }
-    const double *const poczatek = Tablica + (pierwsza - 1);
-    const double *const koniec = Tablica + ostatnia;
-    const double *const znaleziona = std::find(poczatek, koniec, static_cast<double>(szukana));
+    const double* const poczatek = Tablica + (pierwsza - 1);
+    const double* const koniec = Tablica + ostatnia;
+    const double* const znaleziona = std::find(poczatek, koniec, static_cast<double>(szukana));
     return znaleziona == koniec ? 0 : static_cast<std::int32_t>(znaleziona - Tablica + 1);
 }
 
@@ -352,7 +352,7 @@ int main()
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 #endif
     Wejscie wejscie(std::cout);
-    std::streambuf *const dawne = std::cin.rdbuf(&wejscie);
+    std::streambuf* const dawne = std::cin.rdbuf(&wejscie);
 
     std::cout << "Wprowadz liczby z ktorych chcesz wyszukiwac";
     wprowadzanie_liczb();

@@ -10,19 +10,19 @@
 namespace {
 
 struct Case {
-    const char *name;
+    const char* name;
     std::string input;
     long count;
     long position; // 0: not found
 };
 
-void PrintTo(const Case &c, std::ostream *os)
+void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
 }
 
 // Under Wine the command processor's own pause prompt follows the dialogue.
-void expect_dialogue(const Run &r, long count, long position)
+void expect_dialogue(const Run& r, long count, long position)
 {
     const std::string expected = dialogue(count, position);
     EXPECT_FALSE(r.hung);
@@ -40,7 +40,7 @@ class Dialogue : public testing::TestWithParam<Case> {};
 
 TEST_P(Dialogue, WritesExactlyTheDialogue)
 {
-    const Case &c = GetParam();
+    const Case& c = GetParam();
     expect_dialogue(run_program(c.input), c.count, c.position);
 }
 
@@ -136,7 +136,7 @@ const Case cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Dialogue, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<Case> &p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 // The store grows well past its first block and keeps every number in place.
 TEST(Store, KeepsManyNumbersInOrder)

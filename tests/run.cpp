@@ -21,7 +21,7 @@ void set_nonblocking(int fd)
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
-[[noreturn]] void exec_child(int in, int out, int err, const RunOptions &options)
+[[noreturn]] void exec_child(int in, int out, int err, const RunOptions& options)
 {
     dup2(in, STDIN_FILENO);
     switch (options.stdout_to) {
@@ -45,8 +45,9 @@ void set_nonblocking(int fd)
         words.emplace_back(PROGRAM_LOADER);
     }
     words.emplace_back(PROGRAM_PATH);
-    std::vector<char *> argv;
-    for (std::string &word : words) {
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) {
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
@@ -73,7 +74,7 @@ bool under_loader()
     return !std::string_view{PROGRAM_LOADER}.empty();
 }
 
-Run run_program(const std::string &input, const RunOptions &options)
+Run run_program(const std::string& input, const RunOptions& options)
 {
     int in[2];
     int out[2];

@@ -25,4 +25,4 @@ std::string dialogue(long count, long position);
 // The program under test runs natively, or through a loader such as Wine.
 bool under_loader();
 
-Run run_program(const std::string &input, const RunOptions &options = {});
+Run run_program(const std::string& input, const RunOptions& options = {});

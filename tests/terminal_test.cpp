@@ -19,7 +19,7 @@ namespace {
 
 const std::string pause_prompt = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
 
-bool same_settings(const termios &a, const termios &b)
+bool same_settings(const termios& a, const termios& b)
 {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
            std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
@@ -39,7 +39,7 @@ protected:
             dup2(slave_, STDOUT_FILENO);
             dup2(slave_, STDERR_FILENO);
             close(master_);
-            execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char *>(nullptr));
+            execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -55,7 +55,7 @@ protected:
     }
 
     // Reads the screen until text shows after what was already seen.
-    bool shows(const std::string &text)
+    bool shows(const std::string& text)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (screen_.find(text, seen_) == std::string::npos) {
@@ -76,7 +76,7 @@ protected:
         return true;
     }
 
-    void type(const std::string &keys) const
+    void type(const std::string& keys) const
     {
         ASSERT_EQ(write(master_, keys.data(), keys.size()), ssize_t(keys.size()));
     }
@@ -148,12 +148,12 @@ TEST_F(Terminal, KeyThatSendsSeveralBytesIsOneKey)
 }
 
 struct Interrupt {
-    const char *name;
+    const char* name;
     int signal;
     bool typed; // Ctrl-C on the keyboard rather than a signal sent from outside
 };
 
-void PrintTo(const Interrupt &i, std::ostream *os)
+void PrintTo(const Interrupt& i, std::ostream* os)
 {
     *os << i.name;
 }
@@ -176,6 +176,6 @@ TEST_P(TerminalInterrupt, RestoresTheTerminal)
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalInterrupt,
                          testing::Values(Interrupt{"ctrl_c", SIGINT, true}, Interrupt{"sigint", SIGINT, false},
                                          Interrupt{"sigterm", SIGTERM, false}, Interrupt{"sighup", SIGHUP, false}),
-                         [](const testing::TestParamInfo<Interrupt> &p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<Interrupt>& p) { return std::string(p.param.name); });
 
 } // namespace
