@@ -139,54 +139,71 @@ bool pomin_biale(Wejscie& we)
 }
 
 // How far formatted extraction of a double reads: a sign, digits with at most
-// one point, then an exponent, which may only follow a digit.
+// one point, then an exponent, which may only follow a digit. The state lets a
+// scan go on where the buffer ended.
 struct Skan {
     enum Etap : std::uint8_t { znak, mantysa, znak_wykladnika, wykladnik } etap = znak;
     bool kropka = false;
     bool cyfra = false;
-    bool niezerowa = false;
 };
 
-bool dalej(Skan& s, char c)
+// How many characters of tekst continue the item; all of them when it may go
+// on past the end of tekst.
+std::size_t skanuj(Skan& s, std::string_view tekst)
 {
-    const bool cyfra = c >= '0' && c <= '9';
-    switch (s.etap) {
-    case Skan::znak:
-        s.etap = Skan::mantysa;
-        if (c == '+' || c == '-') {
-            return true;
+    const std::size_t n = tekst.size();
+    std::size_t i = 0;
+    const auto cyfry = [&] {
+        const std::size_t od = i;
+        while (i < n && tekst[i] >= '0' && tekst[i] <= '9') {
+            ++i;
         }
-        [[fallthrough]];
-    case Skan::mantysa:
-        if (cyfra) {
-            s.cyfra = true;
-            s.niezerowa = s.niezerowa || c != '0';
-            return true;
+        return i > od;
+    };
+    const auto znak = [&] {
+        if (i < n && (tekst[i] == '+' || tekst[i] == '-')) {
+            ++i;
         }
-        if (c == '.' && !s.kropka) {
-            s.kropka = true;
-            return true;
+    };
+    for (;;) {
+        switch (s.etap) {
+        case Skan::znak:
+            if (i == n) {
+                return i;
+            }
+            znak();
+            s.etap = Skan::mantysa;
+            [[fallthrough]];
+        case Skan::mantysa:
+            s.cyfra = cyfry() || s.cyfra;
+            if (i < n && tekst[i] == '.' && !s.kropka) {
+                s.kropka = true;
+                ++i;
+                continue;
+            }
+            if (i < n && (tekst[i] == 'e' || tekst[i] == 'E') && s.cyfra) {
+                s.etap = Skan::znak_wykladnika;
+                ++i;
+                continue;
+            }
+            return i;
+        case Skan::znak_wykladnika:
+            if (i == n) {
+                return i;
+            }
+            znak();
+            s.etap = Skan::wykladnik;
+            [[fallthrough]];
+        case Skan::wykladnik:
+            cyfry();
+            return i;
         }
-        if ((c == 'e' || c == 'E') && s.cyfra) {
-            s.etap = Skan::znak_wykladnika;
-            return true;
-        }
-        return false;
-    case Skan::znak_wykladnika:
-        s.etap = Skan::wykladnik;
-        if (c == '+' || c == '-') {
-            return true;
-        }
-        [[fallthrough]];
-    case Skan::wykladnik:
-        return cyfra;
     }
-    return false;
 }
 
 // Nothing for an item that is no number, overflows, or has a non-zero digit
 // yet rounds to zero: only a true zero may close the list.
-std::optional<double> wartosc(std::string_view tekst, const Skan& s)
+std::optional<double> wartosc(std::string_view tekst)
 {
     if (!tekst.empty() && tekst.front() == '+') {
         tekst.remove_prefix(1);
@@ -194,26 +211,50 @@ std::optional<double> wartosc(std::string_view tekst, const Skan& s)
     double liczba = 0;
     const char* const koniec = tekst.data() + tekst.size();
     const auto [za, blad] = std::from_chars(tekst.data(), koniec, liczba);
-    if (blad != std::errc{} || za != koniec || (liczba == 0 && s.niezerowa)) {
+    if (blad != std::errc{} || za != koniec) {
+        return std::nullopt;
+    }
+    if (liczba == 0 &&
+        tekst.substr(0, tekst.find_first_of("eE")).find_first_of("123456789") != std::string_view::npos) {
         return std::nullopt;
     }
     return liczba;
 }
 
-// An item that runs past the end of the buffer is gathered here; empty when
-// there is no room even for that, which makes it unreadable.
-std::string doczytaj(Wejscie& we, Skan& s)
+// The rest of an item that runs past the end of the buffer; nothing when there
+// is no room to gather it, which makes the item unreadable.
+std::optional<std::string> doczytaj(Wejscie& we, Skan& s, std::string_view poczatek)
 {
     try {
-        std::string tekst(we.nieprzeczytane());
-        we.pomin(tekst.size());
-        for (int c = we.sgetc(); c != EOF && dalej(s, static_cast<char>(c)); c = we.snextc()) {
-            tekst += static_cast<char>(c);
+        std::string tekst(poczatek);
+        while (we.sgetc() != EOF) {
+            const std::string_view dalej = we.nieprzeczytane();
+            const std::size_t dlugosc = skanuj(s, dalej);
+            tekst.append(dalej.substr(0, dlugosc));
+            we.pomin(dlugosc);
+            if (dlugosc < dalej.size()) {
+                break;
+            }
         }
         return tekst;
     } catch (const std::bad_alloc&) {
-        return {};
+        return std::nullopt;
     }
+}
+
+// Most items are plain non-zero numbers followed by white space. from_chars
+// alone reads those: after an optional minus and a digit or point its grammar
+// is a part of the one above, so where it stops at white space it has read
+// exactly what the scan would. 0 when the item needs the scan.
+std::size_t prosta_liczba(std::string_view tekst, double& liczba)
+{
+    const std::size_t od = !tekst.empty() && tekst.front() == '-' ? 1 : 0;
+    if (od == tekst.size() || !((tekst[od] >= '0' && tekst[od] <= '9') || tekst[od] == '.')) {
+        return 0;
+    }
+    const auto [za, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), liczba);
+    const auto dlugosc = static_cast<std::size_t>(za - tekst.data());
+    return blad == std::errc{} && dlugosc < tekst.size() && bialy(tekst[dlugosc]) && liczba != 0 ? dlugosc : 0;
 }
 
 // One real number, read as formatted extraction reads a double; nothing at the
@@ -223,16 +264,21 @@ std::optional<double> czytaj_liczbe(Wejscie& we)
     if (!pomin_biale(we)) {
         return std::nullopt;
     }
-    Skan s;
     const std::string_view tekst = we.nieprzeczytane();
-    const auto dlugosc = static_cast<std::size_t>(
-        std::find_if_not(tekst.begin(), tekst.end(), [&s](char c) { return dalej(s, c); }) - tekst.begin());
-    std::optional<double> liczba;
-    if (dlugosc < tekst.size()) {
-        liczba = wartosc(tekst.substr(0, dlugosc), s);
+    double prosta = 0;
+    if (const std::size_t dlugosc = prosta_liczba(tekst, prosta); dlugosc > 0) {
         we.pomin(dlugosc);
-    } else {
-        liczba = wartosc(doczytaj(we, s), s);
+        return prosta;
+    }
+    Skan s;
+    const std::size_t dlugosc = skanuj(s, tekst);
+    std::optional<double> liczba;
+    we.pomin(dlugosc);
+    if (dlugosc < tekst.size()) {
+        // The buffer holds the whole item; refilling it has not happened yet.
+        liczba = wartosc(tekst.substr(0, dlugosc));
+    } else if (const std::optional<std::string> calosc = doczytaj(we, s, tekst)) {
+        liczba = wartosc(*calosc);
     }
     if (!liczba) {
         pomin_reszte(we);

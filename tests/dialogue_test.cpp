@@ -22,7 +22,7 @@ void PrintTo(const Case& c, std::ostream* os)
 }
 
 // Under Wine the command processor's own pause prompt follows the dialogue.
-void expect_dialogue(const Run& r, long count, long position)
+void expect_dialogue(const Outcome& r, long count, long position)
 {
     const std::string expected = dialogue(count, position);
     EXPECT_FALSE(r.hung);

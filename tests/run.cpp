@@ -74,7 +74,7 @@ bool under_loader()
     return !std::string_view{PROGRAM_LOADER}.empty();
 }
 
-Run run_program(const std::string& input, const RunOptions& options)
+Outcome run_program(const std::string& input, const RunOptions& options)
 {
     int in[2];
     int out[2];
@@ -98,7 +98,7 @@ Run run_program(const std::string& input, const RunOptions& options)
     // A child that exits early must not kill the test with SIGPIPE.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 
-    Run result;
+    Outcome result;
     std::size_t written = 0;
     int to_child = in[1];
     if (input.empty()) {

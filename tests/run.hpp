@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/resource.h>
 
-struct Run {
+struct Outcome {
     std::string out;
     std::string err;
     int exit_code = -1; // -1 when the child did not exit normally
@@ -25,4 +25,4 @@ std::string dialogue(long count, long position);
 // The program under test runs natively, or through a loader such as Wine.
 bool under_loader();
 
-Run run_program(const std::string& input, const RunOptions& options = {});
+Outcome run_program(const std::string& input, const RunOptions& options = {});
