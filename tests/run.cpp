@@ -23,9 +23,12 @@ void set_nonblocking(int fd)
 
 [[noreturn]] void exec_child(int in, int out, int err, const RunOptions& options)
 {
+    // The test ignores SIGPIPE; the program must start as a shell would start it.
+    static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
     dup2(in, STDIN_FILENO);
     switch (options.stdout_to) {
     case Stdout::pipe:
+    case Stdout::reader_gone:
         dup2(out, STDOUT_FILENO);
         break;
     case Stdout::dev_full:
@@ -92,6 +95,10 @@ Outcome run_program(const std::string& input, const RunOptions& options)
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    if (options.stdout_to == Stdout::reader_gone) {
+        close(out[0]);
+        out[0] = -1;
+    }
     set_nonblocking(in[1]);
     set_nonblocking(out[0]);
     set_nonblocking(err[0]);

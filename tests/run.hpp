@@ -12,7 +12,7 @@ struct Outcome {
     bool hung = false;  // killed after the guard time
 };
 
-enum class Stdout { pipe, dev_full, closed };
+enum class Stdout { pipe, dev_full, closed, reader_gone };
 
 struct RunOptions {
     Stdout stdout_to = Stdout::pipe;
