@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    const long n = argc > 1 ? std::atol(argv[1]) : 5000000;
+    const long n = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 5000000;
     constexpr long sought = 123457;
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<int> kind(0, 9);

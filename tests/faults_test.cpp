@@ -26,7 +26,7 @@ TEST(Faults, MemoryRefusedKeepsWhatWasStoredAndReadsTheAnswers)
 #endif
     // 64 MiB of address space holds far fewer than 10 million numbers.
     constexpr long fed = 10'000'000;
-    const Outcome r = run_program(numbers_then(fed, "777 1 " + std::to_string(fed)), {.address_space = 64ul << 20});
+    const Outcome r = run_program(numbers_then(fed, "777 1 " + std::to_string(fed)), {.address_space = 64UL << 20});
     ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
     EXPECT_EQ(r.err, "");
     const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
