@@ -160,20 +160,19 @@ std::size_t skanuj(Skan& s, std::string_view tekst)
         }
         return i > od;
     };
-    const auto znak = [&] {
-        if (i < n && (tekst[i] == '+' || tekst[i] == '-')) {
-            ++i;
-        }
-    };
     for (;;) {
         switch (s.etap) {
         case Skan::znak:
+        case Skan::znak_wykladnika:
+            // Only the next character tells whether a sign stands here.
             if (i == n) {
                 return i;
             }
-            znak();
-            s.etap = Skan::mantysa;
-            [[fallthrough]];
+            if (tekst[i] == '+' || tekst[i] == '-') {
+                ++i;
+            }
+            s.etap = s.etap == Skan::znak ? Skan::mantysa : Skan::wykladnik;
+            continue;
         case Skan::mantysa:
             s.cyfra = cyfry() || s.cyfra;
             if (i < n && tekst[i] == '.' && !s.kropka) {
@@ -187,13 +186,6 @@ std::size_t skanuj(Skan& s, std::string_view tekst)
                 continue;
             }
             return i;
-        case Skan::znak_wykladnika:
-            if (i == n) {
-                return i;
-            }
-            znak();
-            s.etap = Skan::wykladnik;
-            [[fallthrough]];
         case Skan::wykladnik:
             cyfry();
             return i;
