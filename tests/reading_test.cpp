@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -41,7 +42,7 @@ std::string spelling(std::mt19937& random, std::int64_t whole)
     case 4:
         return sign + digits + "000e-3";
     case 5:
-        return sign + "0." + std::string(random() % 40, '0') + digits + "e" + std::to_string(len + 0);
+        return sign + "0." + std::string(random() % 40, '0') + digits + "e" + std::to_string(len);
     case 6: // thousands of characters, rounding to the whole number
         return sign + digits + "." + std::string(2000 + random() % 3000, '0') + "1";
     case 7:
@@ -85,8 +86,11 @@ TEST(Reading, StoresWhatStringStreamsRead)
         const double at = stored[static_cast<std::size_t>(first - 1)];
         const auto sought = static_cast<long>(at);
         long expected = 0;
-        for (long p = first; p <= last && p <= count && expected == 0; ++p) {
-            expected = stored[static_cast<std::size_t>(p - 1)] == static_cast<double>(sought) ? p : 0;
+        for (long p = first; p <= std::min(last, count); ++p) {
+            if (stored[static_cast<std::size_t>(p - 1)] == static_cast<double>(sought)) {
+                expected = p;
+                break;
+            }
         }
         const Outcome r = run_program(list + "0 " + std::to_string(sought) + " " + std::to_string(first) + " " +
                                       std::to_string(last));
