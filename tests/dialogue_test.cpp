@@ -22,9 +22,17 @@ void PrintTo(const Case& c, std::ostream* os)
 }
 
 // Under Wine the command processor's own pause prompt follows the dialogue.
-void expect_dialogue(const Outcome& r, long count, long position)
+void expect_dialogue(const std::string& input, long count, long position)
 {
     const std::string expected = dialogue(count, position);
+    Outcome r = run_program(input);
+    if (under_loader() && r.out == expected) {
+        // Wine now and then loses what the command processor it starts writes
+        // (about one run in a thousand here, with a bare system("PAUSE")
+        // program too); a second run tells that from a program that skips
+        // its pause.
+        r = run_program(input);
+    }
     EXPECT_FALSE(r.hung);
     EXPECT_EQ(r.exit_code, 0);
     if (under_loader()) {
@@ -41,7 +49,7 @@ class Dialogue : public testing::TestWithParam<Case> {};
 TEST_P(Dialogue, WritesExactlyTheDialogue)
 {
     const Case& c = GetParam();
-    expect_dialogue(run_program(c.input), c.count, c.position);
+    expect_dialogue(c.input, c.count, c.position);
 }
 
 const Case cases[] = {
@@ -146,7 +154,7 @@ TEST(Store, KeepsManyNumbersInOrder)
         input += std::to_string(i) + (i % 3 == 0 ? ".0\n" : " ");
     }
     input += "0 199999 1 200000";
-    expect_dialogue(run_program(input), 200000, 199999);
+    expect_dialogue(input, 200000, 199999);
 }
 
 } // namespace
