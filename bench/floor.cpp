@@ -1,5 +1,6 @@
 // Baseline: the same job with nothing spared. read() in 1 MiB blocks into one
-// buffer, std::from_chars per item, a store reserved up front as address space.
+// buffer, std::from_chars per item, a store reserved up front as address space
+// and advised as transparent huge pages, so that few of its pages fault.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -57,6 +58,7 @@ int main()
     constexpr std::size_t most = std::size_t{1} << 31;
     auto* store = static_cast<double*>(mmap(nullptr, most * sizeof(double), PROT_READ | PROT_WRITE,
                                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+    madvise(store, most * sizeof(double), MADV_HUGEPAGE);
     std::size_t count = 0;
     double x = 0;
     while (next(x) && x != 0) {

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
@@ -34,25 +35,84 @@ namespace {
 double* Tablica = nullptr;
 std::int32_t size = 0;
 
-// Doubles the room in Tablica; false when no more can be had. realloc moves a
-// large block by remapping its pages, so the store never exists twice.
-bool powieksz(std::int32_t& pojemnosc)
+constexpr std::int32_t najwiecej = std::numeric_limits<std::int32_t>::max();
+
+// Room in Tablica, and the most that one growth may add.
+struct Miejsce {
+    std::int32_t pojemnosc = 0;
+    std::int32_t krok = najwiecej;
+    bool pelny = false;
+};
+
+#if defined(__linux__) && UINTPTR_MAX > UINT32_MAX
+// Address space for every slot the count can name, taken at once: pages cost
+// only when first written, huge pages spare almost all of those faults, and
+// the store never moves. Refused under an address-space limit or strict
+// overcommit.
+bool zarezerwuj(Miejsce& m)
 {
-    constexpr std::int32_t najwiecej = std::numeric_limits<std::int32_t>::max();
-    if (pojemnosc == najwiecej) {
+    const std::size_t bajty = static_cast<std::size_t>(najwiecej) * sizeof(double);
+    void* const blok = mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (blok == MAP_FAILED) {
         return false;
     }
-    const std::int32_t nowa = pojemnosc == 0 ? 4096 : pojemnosc > najwiecej / 2 ? najwiecej : pojemnosc * 2;
-    if (static_cast<std::uint64_t>(nowa) > std::numeric_limits<std::size_t>::max() / sizeof(double)) {
-        return false;
-    }
-    void* const blok = std::realloc(Tablica, static_cast<std::size_t>(nowa) * sizeof(double));
-    if (blok == nullptr) {
-        return false;
-    }
+    madvise(blok, bajty, MADV_HUGEPAGE);
     Tablica = static_cast<double*>(blok);
-    pojemnosc = nowa;
+    m.pojemnosc = najwiecej;
     return true;
+}
+#else
+bool zarezerwuj(Miejsce& /*m*/)
+{
+    return false;
+}
+#endif
+
+// Makes room for at least one more number; false once none can be had, for
+// good. The first call tries to reserve the whole store. Otherwise the store
+// doubles through realloc, which moves a large block by remapping its pages,
+// so it never exists twice. A refused step is halved, down to the first
+// block's size, so that a tight address space still fills its largest hole.
+bool powieksz(Miejsce& m)
+{
+    constexpr std::int32_t najmniejszy = 4096;
+    if (m.pelny || m.pojemnosc == najwiecej) {
+        return false;
+    }
+    if (m.pojemnosc == 0 && zarezerwuj(m)) {
+        return true;
+    }
+    for (;;) {
+        const std::int32_t krok = std::min(std::max(m.pojemnosc, najmniejszy), m.krok);
+        const std::int32_t nowa = m.pojemnosc + std::min(krok, najwiecej - m.pojemnosc);
+        void* const blok = static_cast<std::uint64_t>(nowa) <= std::numeric_limits<std::size_t>::max() / sizeof(double)
+                               ? std::realloc(Tablica, static_cast<std::size_t>(nowa) * sizeof(double))
+                               : nullptr;
+        if (blok != nullptr) {
+            Tablica = static_cast<double*>(blok);
+            m.pojemnosc = nowa;
+            return true;
+        }
+        if (krok == najmniejszy) {
+            m.pelny = true;
+            return false;
+        }
+        m.krok = std::max(krok / 2, najmniejszy);
+    }
+}
+
+// How much one read of standard input asks for. Older Windows consoles refuse
+// a large read outright, which would pass for the end of input, so a console
+// is read in blocks of the C run-time's own size; pipes and files take large
+// blocks, where they pay.
+std::size_t rozmiar_odczytu()
+{
+#ifdef _WIN32
+    if (_isatty(0) != 0) {
+        return 4096;
+    }
+#endif
+    return std::size_t{1} << 20;
 }
 
 std::ptrdiff_t czytaj_wejscie(char* dokad, std::size_t ile)
@@ -73,7 +133,8 @@ std::ptrdiff_t czytaj_wejscie(char* dokad, std::size_t ile)
 class Wejscie final : public std::streambuf {
 public:
     explicit Wejscie(std::ostream& powiazane)
-        : powiazane_(powiazane), bufor_(std::make_unique_for_overwrite<char[]>(pojemnosc))
+        : powiazane_(powiazane), pojemnosc_(rozmiar_odczytu()),
+          bufor_(std::make_unique_for_overwrite<char[]>(pojemnosc_))
     {
     }
 
@@ -90,7 +151,7 @@ protected:
         if (gptr() == egptr() && !koniec_) {
             // A prompt must be on the screen before the program waits for its answer.
             powiazane_.flush();
-            const std::ptrdiff_t n = czytaj_wejscie(bufor_.get(), pojemnosc);
+            const std::ptrdiff_t n = czytaj_wejscie(bufor_.get(), pojemnosc_);
             if (n > 0) {
                 setg(bufor_.get(), bufor_.get(), bufor_.get() + n);
             } else {
@@ -102,8 +163,8 @@ protected:
     }
 
 private:
-    static constexpr std::size_t pojemnosc = std::size_t{1} << 20;
     std::ostream& powiazane_;
+    std::size_t pojemnosc_;
     std::unique_ptr<char[]> bufor_;
     bool koniec_ = false;
 };
@@ -278,22 +339,51 @@ std::optional<double> czytaj_liczbe(Wejscie& we)
     return liczba;
 }
 
+// The bulk of a long list: plain numbers straight from the buffer into the
+// free slots, with nothing done per number but the scan and the store. Stops
+// at an item that needs czytaj_liczbe, at the end of what is buffered, or
+// when the slots run out.
+void wczytaj_proste(Wejscie& we, std::int32_t pojemnosc)
+{
+    const std::string_view tekst = we.nieprzeczytane();
+    const char* p = tekst.data();
+    const char* const koniec = p + tekst.size();
+    double* const tablica = Tablica;
+    std::int32_t n = size;
+    while (n < pojemnosc) {
+        while (p != koniec && bialy(*p)) {
+            ++p;
+        }
+        double liczba = 0;
+        const std::size_t dlugosc = prosta_liczba({p, static_cast<std::size_t>(koniec - p)}, liczba);
+        if (dlugosc == 0) {
+            break;
+        }
+        tablica[n] = liczba;
+        ++n;
+        p += dlugosc;
+    }
+    size = n;
+    we.pomin(static_cast<std::size_t>(p - tekst.data()));
+}
+
 // Reads up to the closing zero. When the store can grow no more it reads on,
 // storing nothing, so that what follows the zero is still left for the answers.
 void wprowadzanie_liczb()
 {
     // main has put a Wejscie behind std::cin.
     auto& we = static_cast<Wejscie&>(*std::cin.rdbuf());
-    std::int32_t pojemnosc = 0;
-    bool pelny = false;
-    while (const std::optional<double> liczba = czytaj_liczbe(we)) {
-        if (*liczba == 0) {
+    Miejsce m;
+    for (;;) {
+        if (size == m.pojemnosc) {
+            powieksz(m);
+        }
+        wczytaj_proste(we, m.pojemnosc);
+        const std::optional<double> liczba = czytaj_liczbe(we);
+        if (!liczba || *liczba == 0) {
             return;
         }
-        if (size == pojemnosc && !pelny) {
-            pelny = !powieksz(pojemnosc);
-        }
-        if (size < pojemnosc) {
+        if (size < m.pojemnosc || powieksz(m)) {
             Tablica[size] = *liczba;
             ++size;
         }

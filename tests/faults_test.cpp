@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -36,6 +37,51 @@ TEST(Faults, MemoryRefusedKeepsWhatWasStoredAndReadsTheAnswers)
     EXPECT_LT(stored, fed);
     EXPECT_EQ(r.out, dialogue(stored, 777));
 }
+
+// How much an address space that cannot take the whole store still holds: all
+// of a list that fits, and most of the space when the list does not.
+struct Space {
+    const char* name;
+    rlim_t address_space;
+    long fed;
+    long at_least; // numbers stored
+};
+
+void PrintTo(const Space& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+class AddressSpace : public testing::TestWithParam<Space> {};
+
+TEST_P(AddressSpace, StoresWhatFitsAndFindsTheLastStored)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    const Space& s = GetParam();
+    // The numbers are 1 to fed, so the last one stored is its own count.
+    const std::string list = numbers_then(s.fed, "");
+    const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
+    Outcome r = run_program(list + "1 1 1", {.address_space = s.address_space});
+    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
+    ASSERT_EQ(r.out.substr(0, before.size()), before);
+    const long stored = std::stol(r.out.substr(before.size()));
+    EXPECT_GE(stored, s.at_least);
+    r = run_program(list + std::to_string(stored) + " 1 " + std::to_string(s.fed), {.address_space = s.address_space});
+    EXPECT_EQ(r.exit_code, 0) << "signal " << r.signal;
+    EXPECT_EQ(r.out, dialogue(stored, stored));
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, AddressSpace,
+                         testing::Values(
+                             // Too small to reserve the whole store up front, large enough for the list.
+                             Space{"list_fits_in_1_gib", 1UL << 30, 10'000'000, 10'000'000},
+                             // 8 Mi slots at most: doubling alone stops at 4 Mi; smaller steps fill
+                             // at least three quarters of the space.
+                             Space{"list_overflows_64_mib", 64UL << 20, 10'000'000, 6'000'000}),
+                         [](const testing::TestParamInfo<Space>& p) { return std::string(p.param.name); });
 
 TEST(Faults, OutputThatCannotBeWritten)
 {
