@@ -26,7 +26,7 @@ void expect_dialogue(const std::string& input, long count, long position)
 {
     const std::string expected = dialogue(count, position);
     Outcome r = run_program(input);
-    if (under_loader() && r.out == expected) {
+    if (under_wine() && r.out == expected) {
         // Wine now and then loses what the command processor it starts writes
         // (about one run in a thousand here, with a bare system("PAUSE")
         // program too); a second run tells that from a program that skips
@@ -35,7 +35,7 @@ void expect_dialogue(const std::string& input, long count, long position)
     }
     EXPECT_FALSE(r.hung);
     EXPECT_EQ(r.exit_code, 0);
-    if (under_loader()) {
+    if (under_wine()) {
         EXPECT_EQ(r.out.substr(0, expected.size()), expected);
         EXPECT_GT(r.out.size(), expected.size()) << "no pause prompt after the result";
     } else {

@@ -39,13 +39,20 @@ void set_nonblocking(int fd)
         break;
     }
     dup2(err, STDERR_FILENO);
-    if (options.address_space != RLIM_INFINITY) {
-        const rlimit limit{options.address_space, options.address_space};
-        setrlimit(RLIMIT_AS, &limit);
-    }
     std::vector<std::string> words;
     if (under_loader()) {
         words.emplace_back(PROGRAM_LOADER);
+    }
+    if (options.address_space == RLIM_INFINITY) {
+        // No limit.
+    } else if (under_emulator()) {
+        // The emulator reserves the guest's whole address space up front, so a
+        // limit on the process would fall on the emulator; it sizes the guest's.
+        words.emplace_back("-R");
+        words.emplace_back(std::to_string(options.address_space));
+    } else {
+        const rlimit limit{options.address_space, options.address_space};
+        setrlimit(RLIMIT_AS, &limit);
     }
     words.emplace_back(PROGRAM_PATH);
     std::vector<char*> argv;
@@ -75,6 +82,16 @@ std::string dialogue(long count, long position)
 bool under_loader()
 {
     return !std::string_view{PROGRAM_LOADER}.empty();
+}
+
+bool under_emulator()
+{
+    return std::string_view{PROGRAM_LOADER}.find("qemu-") != std::string_view::npos;
+}
+
+bool under_wine()
+{
+    return under_loader() && !under_emulator();
 }
 
 Outcome run_program(const std::string& input, const RunOptions& options)

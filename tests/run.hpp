@@ -25,4 +25,10 @@ std::string dialogue(long count, long position);
 // The program under test runs natively, or through a loader such as Wine.
 bool under_loader();
 
+// The loader is an emulator of another machine, such as qemu-i386.
+bool under_emulator();
+
+// The program is a Windows program, run by Wine: the command processor's pause follows the dialogue.
+bool under_wine();
+
 Outcome run_program(const std::string& input, const RunOptions& options = {});
