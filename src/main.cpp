@@ -424,6 +424,17 @@ void pauza()
     std::system("PAUSE");
 }
 #else
+// Ctrl-Z during the pause: the terminal goes back as it was while the program
+// is stopped, and the pause's mode comes back when it continues.
+void zatrzymaj(const sigset_t& zatrzymanie, const termios& dawne, const termios& surowe)
+{
+    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    sigprocmask(SIG_UNBLOCK, &zatrzymanie, nullptr);
+    raise(SIGTSTP);
+    sigprocmask(SIG_BLOCK, &zatrzymanie, nullptr);
+    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+}
+
 // Stands in for the command processor's PAUSE: one key, read raw from the
 // terminal, which is left as it was found however the wait ends. Piped runs
 // never wait.
@@ -434,15 +445,19 @@ void pauza()
     if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &dawne) != 0) {
         return;
     }
-    // Held back until the terminal is restored; an interrupt then ends the program.
+    // Held back until the terminal is restored; an interrupt then ends the
+    // program, a stop is taken at once.
     sigset_t przerwania;
     sigset_t dawna_maska;
     sigemptyset(&przerwania);
-    for (const int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    for (const int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
         sigaddset(&przerwania, sygnal);
     }
     sigprocmask(SIG_BLOCK, &przerwania, &dawna_maska);
     const int sygnaly = signalfd(-1, &przerwania, SFD_CLOEXEC);
+    sigset_t zatrzymanie;
+    sigemptyset(&zatrzymanie);
+    sigaddset(&zatrzymanie, SIGTSTP);
 
     termios surowe = dawne;
     surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
@@ -451,10 +466,23 @@ void pauza()
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
     std::cout << "Aby kontynuowac, nacisnij dowolny klawisz . . . " << std::flush;
 
-    pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly, POLLIN, 0}};
-    while (poll(czekaj, sygnaly < 0 ? 1 : 2, -1) < 0 && errno == EINTR) {
+    bool klawisz = false;
+    for (;;) {
+        pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly, POLLIN, 0}};
+        if (poll(czekaj, sygnaly < 0 ? 1 : 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        const timespec teraz{};
+        if (czekaj[1].revents != 0 && sigtimedwait(&zatrzymanie, nullptr, &teraz) == SIGTSTP) {
+            zatrzymaj(zatrzymanie, dawne, surowe);
+            continue;
+        }
+        klawisz = (czekaj[0].revents & POLLIN) != 0 && czekaj[1].revents == 0;
+        break;
     }
-    const bool klawisz = (czekaj[0].revents & POLLIN) != 0 && czekaj[1].revents == 0;
     if (klawisz) {
         // One read takes the whole of a key that sends several bytes.
         char znaki[16];

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <poll.h>
 #include <pty.h>
@@ -39,9 +41,30 @@ protected:
             dup2(slave_, STDOUT_FILENO);
             dup2(slave_, STDERR_FILENO);
             close(master_);
+            if (job_control_) {
+                run_as_job();
+            }
             execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
             _exit(127);
         }
+    }
+
+    // As a job-control shell runs it: the program in a process group of its
+    // own in the foreground, so that Ctrl-Z stops it, and this process, the
+    // session's leader, waiting for it to end and passing on its status.
+    static void run_as_job()
+    {
+        const pid_t job = fork();
+        if (job == 0) {
+            static_cast<void>(std::signal(SIGTTOU, SIG_IGN));
+            setpgid(0, 0);
+            tcsetpgrp(STDIN_FILENO, getpid());
+            static_cast<void>(std::signal(SIGTTOU, SIG_DFL));
+            return;
+        }
+        int status = 0;
+        waitpid(job, &status, 0);
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     }
 
     void TearDown() override
@@ -120,6 +143,7 @@ protected:
         return now;
     }
 
+    bool job_control_ = false;
     int master_ = -1;
     int slave_ = -1;
     pid_t pid_ = -1;
@@ -142,6 +166,52 @@ TEST_F(Terminal, KeyThatSendsSeveralBytesIsOneKey)
 {
     run_to_pause();
     type("\x1b[A");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+}
+
+class JobControl : public Terminal {
+protected:
+    JobControl() { job_control_ = true; }
+
+    // The job's state letter in /proc, T when stopped.
+    static char state(pid_t pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::size_t after_name = text.rfind(") ");
+        return after_name == std::string::npos ? '?' : text[after_name + 2];
+    }
+
+    template <typename Condition> static bool eventually(Condition holds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!holds()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+};
+
+TEST_F(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
+{
+    run_to_pause();
+    const pid_t job = tcgetpgrp(master_);
+    ASSERT_GT(job, 0);
+    ASSERT_NE(job, pid_) << "the program is not a job of its own";
+    type("\x1a");
+    ASSERT_TRUE(eventually([&] { return state(job) == 'T'; })) << "Ctrl-Z did not stop the program";
+    EXPECT_TRUE(same_settings(settings_now(), before_)) << "the terminal was left raw while stopped";
+    // A shell puts back its own settings whatever the job left, then `fg`.
+    tcsetattr(slave_, TCSANOW, &before_);
+    kill(-job, SIGCONT);
+    EXPECT_TRUE(eventually([&] { return (settings_now().c_lflag & ICANON) == 0; }))
+        << "the pause did not take its mode again";
+    type("x");
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
