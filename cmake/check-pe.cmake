@@ -1,8 +1,9 @@
 # Checks that FILE is a self-contained Windows console program for MACHINE
 # (i386 or x86-64): PE32 or PE32+ as the machine asks, large-address-aware,
 # console subsystem, and no MinGW runtime DLL among its imports, which OBJDUMP
-# lists.
-#   cmake -DFILE=wyszukiwanie.exe -DMACHINE=i386 -DOBJDUMP=i686-w64-mingw32-objdump -P check-pe.cmake
+# lists. With VERSION (such as 1.0.0), also that it carries a version resource
+# of that file and product version.
+#   cmake -DFILE=wyszukiwanie.exe -DMACHINE=i386 -DOBJDUMP=i686-w64-mingw32-objdump [-DVERSION=1.0.0] -P check-pe.cmake
 function(read_le offset size out)
   file(READ "${FILE}" hex OFFSET ${offset} LIMIT ${size} HEX)
   set(value 0)
@@ -59,4 +60,48 @@ foreach(import IN LISTS imports)
     message(FATAL_ERROR "${FILE}: needs a runtime DLL beside it (${import})")
   endif()
 endforeach()
-message(STATUS "${FILE}: ${MACHINE} large-address-aware console program, no runtime DLL")
+if(DEFINED VERSION)
+  # VS_FIXEDFILEINFO: its signature, the structure's version, then the file
+  # and product versions as two 32-bit halves each, little-endian.
+  string(REPLACE "." ";" parts "${VERSION}.0")
+  list(GET parts 0 major)
+  list(GET parts 1 minor)
+  list(GET parts 2 patch)
+  function(le32 high low out)
+    math(EXPR value "(${high} << 16) | ${low}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${value}" 2 -1 digits)
+    string(LENGTH "${digits}" length)
+    math(EXPR pad "8 - ${length}")
+    string(REPEAT "0" ${pad} zeros)
+    set(digits "${zeros}${digits}")
+    set(bytes "")
+    foreach(at 6 4 2 0)
+      string(SUBSTRING "${digits}" ${at} 2 byte)
+      string(APPEND bytes "${byte}")
+    endforeach()
+    set(${out} ${bytes} PARENT_SCOPE)
+  endfunction()
+  le32(${major} ${minor} ms)
+  le32(${patch} 0 ls)
+  file(READ "${FILE}" image HEX)
+  string(FIND "${image}" "bd04effe" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${FILE}: no version resource")
+  endif()
+  math(EXPR versions_at "${at} + 16")
+  string(SUBSTRING "${image}" ${versions_at} 32 versions)
+  if(NOT versions STREQUAL "${ms}${ls}${ms}${ls}")
+    message(FATAL_ERROR "${FILE}: version resource says ${versions}, not ${VERSION}")
+  endif()
+  # The texts that Explorer's Properties show, in UTF-16.
+  foreach(text IN ITEMS FileDescription ProductName LegalCopyright "${VERSION}")
+    string(HEX "${text}" ascii)
+    string(REGEX REPLACE "(..)" "\\100" utf16 "${ascii}")
+    string(FIND "${image}" "${utf16}" found)
+    if(found LESS 0)
+      message(FATAL_ERROR "${FILE}: no ${text} in its version resource")
+    endif()
+  endforeach()
+  set(with_version ", version ${VERSION}")
+endif()
+message(STATUS "${FILE}: ${MACHINE} large-address-aware console program, no runtime DLL${with_version}")
