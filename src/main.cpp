@@ -430,7 +430,7 @@ void zatrzymaj(const sigset_t& zatrzymanie, const termios& dawne, const termios&
 {
     tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
     sigprocmask(SIG_UNBLOCK, &zatrzymanie, nullptr);
-    raise(SIGTSTP);
+    static_cast<void>(raise(SIGTSTP));
     sigprocmask(SIG_BLOCK, &zatrzymanie, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
 }

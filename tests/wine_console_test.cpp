@@ -92,7 +92,7 @@ protected:
         }
         close(master_);
         close(slave_);
-        std::remove(trace_.c_str());
+        static_cast<void>(std::remove(trace_.c_str()));
     }
 
     // Reads the screen until text shows after what was already seen.
