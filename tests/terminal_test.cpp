@@ -1,5 +1,7 @@
 // The dialogue on a terminal: every prompt shows before the program waits,
 // the pause waits for a key, and the terminal is left as it was found.
+#include "pty_fixture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,26 +29,18 @@ bool same_settings(const termios& a, const termios& b)
            std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-class Terminal : public testing::Test {
+class Terminal : public PtyFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
+        PtyFixture::SetUp();
         ASSERT_EQ(tcgetattr(slave_, &before_), 0);
-        pid_ = fork();
-        if (pid_ == 0) {
-            setsid();
-            ioctl(slave_, TIOCSCTTY, 0);
-            dup2(slave_, STDIN_FILENO);
-            dup2(slave_, STDOUT_FILENO);
-            dup2(slave_, STDERR_FILENO);
-            close(master_);
+        start([this] {
             if (job_control_) {
                 run_as_job();
             }
             execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        });
     }
 
     // As a job-control shell runs it: the program in a process group of its
@@ -67,43 +61,6 @@ protected:
         _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     }
 
-    void TearDown() override
-    {
-        if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        close(master_);
-        close(slave_);
-    }
-
-    // Reads the screen until text shows after what was already seen.
-    bool shows(const std::string& text)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (screen_.find(text, seen_) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            pollfd fd{master_, POLLIN, 0};
-            if (poll(&fd, 1, 100) > 0) {
-                char buffer[4096];
-                const ssize_t n = read(master_, buffer, sizeof buffer);
-                if (n <= 0) {
-                    return false;
-                }
-                screen_.append(buffer, static_cast<std::size_t>(n));
-            }
-        }
-        seen_ = screen_.find(text, seen_) + text.size();
-        return true;
-    }
-
-    void type(const std::string& keys) const
-    {
-        ASSERT_EQ(write(master_, keys.data(), keys.size()), ssize_t(keys.size()));
-    }
-
     // Answers every prompt as it shows and stops at the pause.
     void run_to_pause()
     {
@@ -121,35 +78,8 @@ protected:
         ASSERT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "the pause did not wait";
     }
 
-    int wait_status()
-    {
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the program did not end";
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        pid_ = -1;
-        return status;
-    }
-
-    [[nodiscard]] termios settings_now() const
-    {
-        termios now{};
-        tcgetattr(slave_, &now);
-        return now;
-    }
-
     bool job_control_ = false;
-    int master_ = -1;
-    int slave_ = -1;
-    pid_t pid_ = -1;
     termios before_{};
-    std::string screen_;
-    std::size_t seen_ = 0;
 };
 
 TEST_F(Terminal, PauseWaitsForOneKeyAndRestoresTheTerminal)
@@ -182,18 +112,6 @@ protected:
         std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
         const std::size_t after_name = text.rfind(") ");
         return after_name == std::string::npos ? '?' : text[after_name + 2];
-    }
-
-    template <typename Condition> static bool eventually(Condition holds)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!holds()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
     }
 };
 

@@ -2,17 +2,15 @@
 // Every prompt shows before its answer is typed, the command processor's pause
 // waits for one key, and the program reads the console in small blocks, as
 // older Windows consoles refuse a large read outright.
+#include "pty_fixture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <poll.h>
-#include <pty.h>
 #include <string>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <thread>
@@ -20,24 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Wine's console draws the screen with escape sequences, blanks included, so
-// what shows is compared without either.
-std::string visible(const std::string& text)
-{
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
-            i += 2;
-            while (i < text.size() && (text[i] < 0x40 || text[i] > 0x7e)) {
-                ++i;
-            }
-        } else if (text[i] != ' ' && text[i] != '\r' && text[i] != '\n') {
-            shown += text[i];
-        }
-    }
-    return shown;
-}
 
 // The sizes that the thread which loaded the program asked of _read on
 // standard input, from a Wine relay trace.
@@ -64,86 +44,51 @@ std::vector<unsigned long> read_sizes(const std::string& trace_path)
     return sizes;
 }
 
-class WineConsole : public testing::Test {
+class WineConsole : public PtyFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
-        pid_ = fork();
-        if (pid_ == 0) {
-            setsid();
-            ioctl(slave_, TIOCSCTTY, 0);
-            dup2(slave_, STDIN_FILENO);
-            dup2(slave_, STDOUT_FILENO);
+        PtyFixture::SetUp();
+        start([this] {
             // Wine writes its trace to standard error.
             dup2(open(trace_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
-            close(master_);
             setenv("WINEDEBUG", "+relay,+loaddll", 1);
             execl(PROGRAM_LOADER, PROGRAM_LOADER, PROGRAM_PATH, static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        });
     }
 
     void TearDown() override
     {
-        if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        close(master_);
-        close(slave_);
+        PtyFixture::TearDown();
         static_cast<void>(std::remove(trace_.c_str()));
     }
 
-    // Reads the screen until text shows after what was already seen.
-    bool shows(const std::string& text)
+    // Wine's console draws the screen with escape sequences, blanks included,
+    // so what shows is compared without either.
+    [[nodiscard]] std::string visible(const std::string& text) const override
     {
-        const std::string wanted = visible(text);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (visible(screen_).find(wanted, seen_) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            pollfd fd{master_, POLLIN, 0};
-            if (poll(&fd, 1, 100) > 0) {
-                char buffer[4096];
-                const ssize_t n = read(master_, buffer, sizeof buffer);
-                if (n <= 0) {
-                    return false;
+        std::string shown;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+                i += 2;
+                while (i < text.size() && (text[i] < 0x40 || text[i] > 0x7e)) {
+                    ++i;
                 }
-                screen_.append(buffer, static_cast<std::size_t>(n));
+            } else if (text[i] != ' ' && text[i] != '\r' && text[i] != '\n') {
+                shown += text[i];
             }
         }
-        seen_ = visible(screen_).find(wanted, seen_) + wanted.size();
-        return true;
+        return shown;
     }
 
     // Wine's console takes the terminal raw a moment after the program starts;
     // keys typed before that would be echoed and read by the terminal itself.
     [[nodiscard]] bool console_ready() const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        termios now{};
-        while (tcgetattr(slave_, &now) == 0 && (now.c_lflag & ICANON) != 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
-
-    void type(const std::string& keys) const
-    {
-        ASSERT_EQ(write(master_, keys.data(), keys.size()), ssize_t(keys.size()));
+        return eventually([this] { return (settings_now().c_lflag & ICANON) == 0; });
     }
 
     const std::string trace_ = testing::TempDir() + "wine_console_trace.txt";
-    int master_ = -1;
-    int slave_ = -1;
-    pid_t pid_ = -1;
-    std::string screen_;
-    std::size_t seen_ = 0;
 };
 
 TEST_F(WineConsole, DialogueAtTheConsoleReadsSmallBlocks)
@@ -161,9 +106,7 @@ TEST_F(WineConsole, DialogueAtTheConsoleReadsSmallBlocks)
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "the pause did not wait";
     type("x");
-    int status = 0;
-    ASSERT_EQ(waitpid(pid_, &status, 0), pid_);
-    pid_ = -1;
+    const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     const std::vector<unsigned long> sizes = read_sizes(trace_);
