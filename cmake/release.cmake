@@ -52,12 +52,12 @@ install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/l
 find_program(GZIP gzip)
 if(GZIP)
   set(doc ${PROJECT_BINARY_DIR}/doc)
+  configure_file(packaging/wyszukiwanie.1.in ${doc}/wyszukiwanie.1 @ONLY)
   add_custom_command(
     OUTPUT ${doc}/wyszukiwanie.1.gz ${doc}/changelog.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${doc}
-    COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/wyszukiwanie.1 > ${doc}/wyszukiwanie.1.gz
+    COMMAND ${GZIP} -9nc ${doc}/wyszukiwanie.1 > ${doc}/wyszukiwanie.1.gz
     COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${doc}/changelog.gz
-    DEPENDS packaging/wyszukiwanie.1 packaging/changelog
+    DEPENDS ${doc}/wyszukiwanie.1 packaging/changelog
     VERBATIM)
   add_custom_target(documents ALL DEPENDS ${doc}/wyszukiwanie.1.gz ${doc}/changelog.gz)
   install(FILES ${doc}/wyszukiwanie.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
