@@ -5,28 +5,33 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <iterator>
 #include <limits>
-#include <memory>
-#include <new>
 #include <optional>
 #include <streambuf>
-#include <string>
 #include <string_view>
 #include <system_error>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
 #include <io.h>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
-#include <sys/mman.h>
-#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
 #endif
 
 namespace {
@@ -35,69 +40,150 @@ namespace {
 double* Tablica = nullptr;
 std::int32_t size = 0;
 
-constexpr std::int32_t najwiecej = std::numeric_limits<std::int32_t>::max();
+// Every slot that the count can name, but no more bytes than a pointer
+// difference can span, which a 32-bit process could otherwise exceed.
+constexpr std::int32_t najwiecej = static_cast<std::int32_t>(
+    std::min<std::uintmax_t>(std::numeric_limits<std::int32_t>::max(), PTRDIFF_MAX / sizeof(double)));
 
-// Room in Tablica, and the most that one growth may add.
-struct Miejsce {
-    std::int32_t pojemnosc = 0;
-    std::int32_t krok = najwiecej;
-    bool pelny = false;
-};
+// The store's room: the slots usable now, the slots of address space held
+// for it (0 when it is a heap block), the most that one growth may add, and
+// whether growth has been refused for good.
+std::int32_t pojemnosc = 0;
+std::int32_t zarezerwowane = 0;
+std::int32_t krok = najwiecej;
+bool pelny = false;
 
-#if defined(__linux__) && UINTPTR_MAX > UINT32_MAX
-// Address space for every slot the count can name, taken at once: pages cost
-// only when first written, huge pages spare almost all of those faults, and
-// the store never moves. Refused under an address-space limit or strict
-// overcommit.
-bool zarezerwuj(Miejsce& m)
+// How the host holds the store, chosen here once. Where address space can be
+// held for the whole store up front, the store never moves and is never
+// copied: rezerwacja places it and returns its slots, zatwierdzone makes the
+// slots up to a count usable. Elsewhere rezerwacja returns 0 and the store is
+// a heap block.
+#if defined(_WIN32)
+#if UINTPTR_MAX <= UINT32_MAX
+// The largest free block of a 32-bit address space, from where a reservation
+// can start; the rest stays for the program's other allocations.
+std::size_t najwiekszy_wolny(void*& poczatek)
+{
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    const std::uint64_t ziarno = system.dwAllocationGranularity;
+    const std::uint64_t szczyt =
+        reinterpret_cast<std::uintptr_t>(system.lpMaximumApplicationAddress) + std::uint64_t{1};
+    std::uint64_t adres = reinterpret_cast<std::uintptr_t>(system.lpMinimumApplicationAddress);
+    std::uint64_t najwiekszy = 0;
+    MEMORY_BASIC_INFORMATION obszar{};
+    while (adres < szczyt && VirtualQuery(reinterpret_cast<void*>(static_cast<std::uintptr_t>(adres)), &obszar,
+                                          sizeof obszar) == sizeof obszar) {
+        const std::uint64_t od = reinterpret_cast<std::uintptr_t>(obszar.BaseAddress);
+        const std::uint64_t do_konca = std::min(od + obszar.RegionSize, szczyt);
+        const std::uint64_t start = (od + ziarno - 1) / ziarno * ziarno;
+        if (obszar.State == MEM_FREE && do_konca > start && (do_konca - start) / ziarno * ziarno > najwiekszy) {
+            najwiekszy = (do_konca - start) / ziarno * ziarno;
+            poczatek = reinterpret_cast<void*>(static_cast<std::uintptr_t>(start));
+        }
+        if (do_konca <= adres) {
+            break;
+        }
+        adres = do_konca;
+    }
+    return static_cast<std::size_t>(najwiekszy);
+}
+#endif
+
+// Committed memory counts against the system's commit limit, so only address
+// space is taken here; the store is committed as the numbers come.
+std::int32_t rezerwacja()
+{
+    std::size_t bajty = static_cast<std::size_t>(najwiecej) * sizeof(double);
+    void* gdzie = nullptr;
+#if UINTPTR_MAX <= UINT32_MAX
+    bajty = std::min(bajty, najwiekszy_wolny(gdzie));
+#endif
+    void* const blok = bajty == 0 ? nullptr : VirtualAlloc(gdzie, bajty, MEM_RESERVE, PAGE_READWRITE);
+    if (blok == nullptr) {
+        return 0;
+    }
+    Tablica = static_cast<double*>(blok);
+    return static_cast<std::int32_t>(bajty / sizeof(double));
+}
+
+bool zatwierdzone(std::int32_t do_miejsca)
+{
+    const auto bajty = static_cast<std::size_t>(do_miejsca - pojemnosc) * sizeof(double);
+    return VirtualAlloc(Tablica + pojemnosc, bajty, MEM_COMMIT, PAGE_READWRITE) != nullptr;
+}
+#elif defined(__linux__) && UINTPTR_MAX > UINT32_MAX
+// Pages cost only when first written, and huge pages spare almost all of
+// those faults. Refused under an address-space limit or strict overcommit.
+std::int32_t rezerwacja()
 {
     const std::size_t bajty = static_cast<std::size_t>(najwiecej) * sizeof(double);
     void* const blok = mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (blok == MAP_FAILED) {
-        return false;
+        return 0;
     }
     madvise(blok, bajty, MADV_HUGEPAGE);
     Tablica = static_cast<double*>(blok);
-    m.pojemnosc = najwiecej;
+    return najwiecej;
+}
+
+bool zatwierdzone(std::int32_t /*do_miejsca*/)
+{
     return true;
 }
 #else
-bool zarezerwuj(Miejsce& /*m*/)
+std::int32_t rezerwacja()
+{
+    return 0;
+}
+
+bool zatwierdzone(std::int32_t /*do_miejsca*/)
 {
     return false;
 }
 #endif
 
-// Makes room for at least one more number; false once none can be had, for
-// good. The first call tries to reserve the whole store. Otherwise the store
-// doubles through realloc, which moves a large block by remapping its pages,
-// so it never exists twice. A refused step is halved, down to the first
-// block's size, so that a tight address space still fills its largest hole.
-bool powieksz(Miejsce& m)
+// A heap block of the given slots; realloc moves a large block by remapping
+// its pages where the host can, so that it never exists twice.
+bool przeniesione(std::int32_t do_miejsca)
 {
-    constexpr std::int32_t najmniejszy = 4096;
-    if (m.pelny || m.pojemnosc == najwiecej) {
+    void* const blok = std::realloc(Tablica, static_cast<std::size_t>(do_miejsca) * sizeof(double));
+    if (blok == nullptr) {
         return false;
     }
-    if (m.pojemnosc == 0 && zarezerwuj(m)) {
+    Tablica = static_cast<double*>(blok);
+    return true;
+}
+
+// Whether slot size can take a number, growing the store when it is full;
+// false for good once growth is refused. Each growth doubles the store, and a
+// refused step is halved, down to the first step's size, so that a tight
+// address space or commit limit is still filled.
+bool jest_miejsce()
+{
+    constexpr std::int32_t najmniejszy = 4096;
+    if (size < pojemnosc) {
         return true;
     }
+    if (pelny) {
+        return false;
+    }
+    if (pojemnosc == 0) {
+        zarezerwowane = rezerwacja();
+    }
+    const std::int32_t granica = zarezerwowane > 0 ? zarezerwowane : najwiecej;
     for (;;) {
-        const std::int32_t krok = std::min(std::max(m.pojemnosc, najmniejszy), m.krok);
-        const std::int32_t nowa = m.pojemnosc + std::min(krok, najwiecej - m.pojemnosc);
-        void* const blok = static_cast<std::uint64_t>(nowa) <= std::numeric_limits<std::size_t>::max() / sizeof(double)
-                               ? std::realloc(Tablica, static_cast<std::size_t>(nowa) * sizeof(double))
-                               : nullptr;
-        if (blok != nullptr) {
-            Tablica = static_cast<double*>(blok);
-            m.pojemnosc = nowa;
+        const std::int32_t teraz = std::min(std::max(pojemnosc, najmniejszy), krok);
+        const std::int32_t nowa = pojemnosc + std::min(teraz, granica - pojemnosc);
+        if (nowa > pojemnosc && (zarezerwowane > 0 ? zatwierdzone(nowa) : przeniesione(nowa))) {
+            pojemnosc = nowa;
             return true;
         }
-        if (krok == najmniejszy) {
-            m.pelny = true;
+        if (nowa == pojemnosc || teraz == najmniejszy) {
+            pelny = true;
             return false;
         }
-        m.krok = std::max(krok / 2, najmniejszy);
+        krok = std::max(teraz / 2, najmniejszy);
     }
 }
 
@@ -115,57 +201,97 @@ std::size_t rozmiar_odczytu()
     return std::size_t{1} << 20;
 }
 
-std::ptrdiff_t czytaj_wejscie(char* dokad, std::size_t ile)
+// Bytes read from standard input into dokad; 0 only at the end of input or
+// after an error that ends it.
+std::size_t odczytane(char* dokad, std::size_t ile)
 {
 #ifdef _WIN32
-    return _read(0, dokad, static_cast<unsigned>(ile));
+    const int n = _read(0, dokad, static_cast<unsigned>(ile));
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
 #else
-    ssize_t n = 0;
-    do {
-        n = read(STDIN_FILENO, dokad, ile);
-    } while (n < 0 && errno == EINTR);
-    return n;
+    for (;;) {
+        const ssize_t n = read(STDIN_FILENO, dokad, ile);
+        if (n >= 0) {
+            return static_cast<std::size_t>(n);
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // Whoever shares standard input left it non-blocking: no data yet
+            // is not the end of it.
+            pollfd czekaj{STDIN_FILENO, POLLIN, 0};
+            if (poll(&czekaj, 1, -1) < 0 && errno != EINTR) {
+                return 0;
+            }
+        } else if (errno != EINTR) {
+            return 0;
+        }
+    }
 #endif
 }
 
-// Standard input through one large buffer. The number scanner reads items in
-// place from it; std::cin reads the answers through it.
+// Standard input through one buffer. The numbers are read in place from it,
+// the answers through std::cin.
 class Wejscie final : public std::streambuf {
 public:
-    explicit Wejscie(std::ostream& powiazane)
-        : powiazane_(powiazane), pojemnosc_(rozmiar_odczytu()),
-          bufor_(std::make_unique_for_overwrite<char[]>(pojemnosc_))
-    {
-    }
+    explicit Wejscie(std::ostream& powiazane) : powiazane_(powiazane) {}
+    Wejscie(const Wejscie&) = delete;
+    Wejscie& operator=(const Wejscie&) = delete;
+    ~Wejscie() override { std::free(bufor_); }
 
     [[nodiscard]] std::string_view nieprzeczytane() const
     {
         return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
     }
 
-    void pomin(std::size_t ile) { gbump(static_cast<int>(ile)); }
+    void pomin(std::size_t ile) { setg(eback(), gptr() + ile, egptr()); }
+
+    [[nodiscard]] bool wyczerpane() const { return koniec_; }
+
+    // Whether more input came after what is unread. What is unread moves to
+    // the front first, and the buffer doubles when it holds nothing else.
+    // False at the end of input, and when the buffer cannot grow.
+    bool doczytane()
+    {
+        if (koniec_) {
+            return false;
+        }
+        const std::size_t zostalo = nieprzeczytane().size();
+        if (zostalo == rozmiar_) {
+            const std::size_t nowy = rozmiar_ == 0 ? rozmiar_odczytu() : rozmiar_ * 2;
+            char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
+            if (wiekszy == nullptr) {
+                return false;
+            }
+            bufor_ = wiekszy;
+            rozmiar_ = nowy;
+        } else if (zostalo > 0) {
+            std::memmove(bufor_, gptr(), zostalo);
+        }
+        setg(bufor_, bufor_, bufor_ + zostalo);
+        // A prompt must be on the screen before the program waits for its answer.
+        powiazane_.flush();
+        const std::size_t n = odczytane(bufor_ + zostalo, std::min(rozmiar_ - zostalo, rozmiar_odczytu()));
+        if (n == 0) {
+            // The end of input stays the end, on a terminal too.
+            koniec_ = true;
+            return false;
+        }
+        setg(bufor_, bufor_, bufor_ + zostalo + n);
+        return true;
+    }
 
 protected:
     int_type underflow() override
     {
-        if (gptr() == egptr() && !koniec_) {
-            // A prompt must be on the screen before the program waits for its answer.
-            powiazane_.flush();
-            const std::ptrdiff_t n = czytaj_wejscie(bufor_.get(), pojemnosc_);
-            if (n > 0) {
-                setg(bufor_.get(), bufor_.get(), bufor_.get() + n);
-            } else {
-                // The end of input stays the end, on a terminal too.
-                koniec_ = true;
-            }
+        if (gptr() == egptr()) {
+            doczytane();
         }
         return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
     }
 
 private:
     std::ostream& powiazane_;
-    std::size_t pojemnosc_;
-    std::unique_ptr<char[]> bufor_;
+    char* bufor_ = nullptr;
+    std::size_t rozmiar_ = 0;
     bool koniec_ = false;
 };
 
@@ -174,16 +300,8 @@ bool bialy(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// After a failed read the rest of the item goes, so that the next read starts
-// on a fresh item.
-void pomin_reszte(std::streambuf& we)
-{
-    for (int c = we.sgetc(); c != EOF && !bialy(c); c = we.snextc()) {
-    }
-}
-
-// False at the end of input.
-bool pomin_biale(Wejscie& we)
+// Whether an item follows, once the white space before it is skipped.
+bool jest_slowo(Wejscie& we)
 {
     for (;;) {
         const std::string_view tekst = we.nieprzeczytane();
@@ -193,69 +311,83 @@ bool pomin_biale(Wejscie& we)
         if (biale < tekst.size()) {
             return true;
         }
-        if (we.sgetc() == EOF) {
+        if (!we.doczytane()) {
             return false;
         }
     }
 }
 
-// How far formatted extraction of a double reads: a sign, digits with at most
-// one point, then an exponent, which may only follow a digit. The state lets a
-// scan go on where the buffer ended.
-struct Skan {
-    enum Etap : std::uint8_t { znak, mantysa, znak_wykladnika, wykladnik } etap = znak;
-    bool kropka = false;
-    bool cyfra = false;
-};
-
-// How many characters of tekst continue the item; all of them when it may go
-// on past the end of tekst.
-std::size_t skanuj(Skan& s, std::string_view tekst)
+// The unread input from the next item on, holding all of that item: up to
+// the white space after it, or to the end of input. Empty at the end of
+// input; nothing when the item is too long for the memory left.
+std::optional<std::string_view> cale_slowo(Wejscie& we)
 {
-    const std::size_t n = tekst.size();
-    std::size_t i = 0;
-    const auto cyfry = [&] {
-        const std::size_t od = i;
-        while (i < n && tekst[i] >= '0' && tekst[i] <= '9') {
-            ++i;
-        }
-        return i > od;
-    };
+    if (!jest_slowo(we)) {
+        return std::string_view{};
+    }
+    std::size_t sprawdzone = 0;
     for (;;) {
-        switch (s.etap) {
-        case Skan::znak:
-        case Skan::znak_wykladnika:
-            // Only the next character tells whether a sign stands here.
-            if (i == n) {
-                return i;
-            }
-            if (tekst[i] == '+' || tekst[i] == '-') {
-                ++i;
-            }
-            s.etap = s.etap == Skan::znak ? Skan::mantysa : Skan::wykladnik;
-            continue;
-        case Skan::mantysa:
-            s.cyfra = cyfry() || s.cyfra;
-            if (i < n && tekst[i] == '.' && !s.kropka) {
-                s.kropka = true;
-                ++i;
-                continue;
-            }
-            if (i < n && (tekst[i] == 'e' || tekst[i] == 'E') && s.cyfra) {
-                s.etap = Skan::znak_wykladnika;
-                ++i;
-                continue;
-            }
-            return i;
-        case Skan::wykladnik:
-            cyfry();
-            return i;
+        const std::string_view tekst = we.nieprzeczytane();
+        if (std::find_if(tekst.begin() + static_cast<std::ptrdiff_t>(sprawdzone), tekst.end(), bialy) != tekst.end()) {
+            return tekst;
+        }
+        sprawdzone = tekst.size();
+        if (!we.doczytane()) {
+            return we.wyczerpane() ? std::optional{we.nieprzeczytane()} : std::nullopt;
         }
     }
 }
 
-// Nothing for an item that is no number, overflows, or has a non-zero digit
-// yet rounds to zero: only a true zero may close the list.
+// The rest of the current line goes, its line feed included, so that after
+// a typo the next prompts read what is typed next.
+void pomin_linie(Wejscie& we)
+{
+    for (;;) {
+        const std::string_view tekst = we.nieprzeczytane();
+        if (const std::size_t lf = tekst.find('\n'); lf != std::string_view::npos) {
+            we.pomin(lf + 1);
+            return;
+        }
+        we.pomin(tekst.size());
+        if (!we.doczytane()) {
+            return;
+        }
+    }
+}
+
+// How much of an item formatted extraction of a double reads: a sign, digits
+// with at most one point, then an exponent, which may only follow a digit.
+std::size_t dlugosc_liczby(std::string_view slowo)
+{
+    std::size_t i = 0;
+    const auto znak = [&] {
+        if (i < slowo.size() && (slowo[i] == '+' || slowo[i] == '-')) {
+            ++i;
+        }
+    };
+    const auto cyfry = [&] {
+        const std::size_t od = i;
+        while (i < slowo.size() && slowo[i] >= '0' && slowo[i] <= '9') {
+            ++i;
+        }
+        return i > od;
+    };
+    znak();
+    bool cyfra = cyfry();
+    if (i < slowo.size() && slowo[i] == '.') {
+        ++i;
+        cyfra = cyfry() || cyfra;
+    }
+    if (cyfra && i < slowo.size() && (slowo[i] == 'e' || slowo[i] == 'E')) {
+        ++i;
+        znak();
+        cyfry();
+    }
+    return i;
+}
+
+// Nothing for text that is no number, overflows, or has a non-zero digit yet
+// rounds to zero: only a true zero may close the list.
 std::optional<double> wartosc(std::string_view tekst)
 {
     if (!tekst.empty() && tekst.front() == '+') {
@@ -274,32 +406,12 @@ std::optional<double> wartosc(std::string_view tekst)
     return liczba;
 }
 
-// The rest of an item that runs past the end of the buffer; nothing when there
-// is no room to gather it, which makes the item unreadable.
-std::optional<std::string> doczytaj(Wejscie& we, Skan& s, std::string_view poczatek)
-{
-    try {
-        std::string tekst(poczatek);
-        while (we.sgetc() != EOF) {
-            const std::string_view dalej = we.nieprzeczytane();
-            const std::size_t dlugosc = skanuj(s, dalej);
-            tekst.append(dalej.substr(0, dlugosc));
-            we.pomin(dlugosc);
-            if (dlugosc < dalej.size()) {
-                break;
-            }
-        }
-        return tekst;
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-}
-
-// Most items are plain non-zero numbers followed by white space. from_chars
-// alone reads those: after an optional minus and a digit or point its grammar
-// is a part of the one above, so where it stops at white space it has read
-// exactly what the scan would. 0 when the item needs the scan.
-std::size_t prosta_liczba(std::string_view tekst, double& liczba)
+// The length of the plain non-zero number that starts tekst and is followed
+// by white space, as most items are; 0 for any other item. from_chars alone
+// reads those: after an optional minus and a digit or point its grammar is a
+// part of the one above, so where it stops at white space it has read
+// exactly what formatted extraction would.
+std::size_t dlugosc_prostej_liczby(std::string_view tekst, double& liczba)
 {
     const std::size_t od = !tekst.empty() && tekst.front() == '-' ? 1 : 0;
     if (od == tekst.size() || !((tekst[od] >= '0' && tekst[od] <= '9') || tekst[od] == '.')) {
@@ -310,52 +422,23 @@ std::size_t prosta_liczba(std::string_view tekst, double& liczba)
     return blad == std::errc{} && dlugosc < tekst.size() && bialy(tekst[dlugosc]) && liczba != 0 ? dlugosc : 0;
 }
 
-// One real number, read as formatted extraction reads a double; nothing at the
-// end of input or for an unreadable item.
-std::optional<double> czytaj_liczbe(Wejscie& we)
-{
-    if (!pomin_biale(we)) {
-        return std::nullopt;
-    }
-    const std::string_view tekst = we.nieprzeczytane();
-    double prosta = 0;
-    if (const std::size_t dlugosc = prosta_liczba(tekst, prosta); dlugosc > 0) {
-        we.pomin(dlugosc);
-        return prosta;
-    }
-    Skan s;
-    const std::size_t dlugosc = skanuj(s, tekst);
-    std::optional<double> liczba;
-    we.pomin(dlugosc);
-    if (dlugosc < tekst.size()) {
-        // The buffer holds the whole item; refilling it has not happened yet.
-        liczba = wartosc(tekst.substr(0, dlugosc));
-    } else if (const std::optional<std::string> calosc = doczytaj(we, s, tekst)) {
-        liczba = wartosc(*calosc);
-    }
-    if (!liczba) {
-        pomin_reszte(we);
-    }
-    return liczba;
-}
-
 // The bulk of a long list: plain numbers straight from the buffer into the
 // free slots, with nothing done per number but the scan and the store. Stops
-// at an item that needs czytaj_liczbe, at the end of what is buffered, or
-// when the slots run out.
-void wczytaj_proste(Wejscie& we, std::int32_t pojemnosc)
+// at any other item, at the end of what is buffered, or when the slots run out.
+void wczytaj_proste(Wejscie& we)
 {
     const std::string_view tekst = we.nieprzeczytane();
     const char* p = tekst.data();
     const char* const koniec = p + tekst.size();
     double* const tablica = Tablica;
+    const std::int32_t wolne_do = pojemnosc;
     std::int32_t n = size;
-    while (n < pojemnosc) {
+    while (n < wolne_do) {
         while (p != koniec && bialy(*p)) {
             ++p;
         }
         double liczba = 0;
-        const std::size_t dlugosc = prosta_liczba({p, static_cast<std::size_t>(koniec - p)}, liczba);
+        const std::size_t dlugosc = dlugosc_prostej_liczby({p, static_cast<std::size_t>(koniec - p)}, liczba);
         if (dlugosc == 0) {
             break;
         }
@@ -367,39 +450,60 @@ void wczytaj_proste(Wejscie& we, std::int32_t pojemnosc)
     we.pomin(static_cast<std::size_t>(p - tekst.data()));
 }
 
+// The next real number, read as formatted extraction reads a double; nothing
+// at the end of input or for an unreadable item, which takes the rest of its
+// line with it.
+std::optional<double> nastepna_liczba(Wejscie& we)
+{
+    const std::optional<std::string_view> slowo = cale_slowo(we);
+    if (!slowo) {
+        pomin_linie(we);
+        return std::nullopt;
+    }
+    const std::size_t dlugosc = dlugosc_liczby(*slowo);
+    const std::optional<double> liczba = slowo->empty() ? std::nullopt : wartosc(slowo->substr(0, dlugosc));
+    we.pomin(dlugosc);
+    if (!liczba) {
+        pomin_linie(we);
+    }
+    return liczba;
+}
+
 // Reads up to the closing zero. When the store can grow no more it reads on,
 // storing nothing, so that what follows the zero is still left for the answers.
 void wprowadzanie_liczb()
 {
     // main has put a Wejscie behind std::cin.
     auto& we = static_cast<Wejscie&>(*std::cin.rdbuf());
-    Miejsce m;
     for (;;) {
-        if (size == m.pojemnosc) {
-            powieksz(m);
+        if (jest_miejsce()) {
+            wczytaj_proste(we);
         }
-        wczytaj_proste(we, m.pojemnosc);
-        const std::optional<double> liczba = czytaj_liczbe(we);
+        const std::optional<double> liczba = nastepna_liczba(we);
         if (!liczba || *liczba == 0) {
             return;
         }
-        if (size < m.pojemnosc || powieksz(m)) {
+        if (jest_miejsce()) {
             Tablica[size] = *liczba;
             ++size;
         }
     }
 }
 
-// One whole-number answer; 0 when it cannot be read, is out of range or is missing.
-std::int32_t czytaj_odpowiedz()
+// One whole-number answer; 0 when it cannot be read, is out of range or is
+// missing. Only the rest of its item goes with a failed answer, so that 2.5
+// leaves .5 for the next prompt.
+std::int32_t odpowiedz()
 {
-    std::int32_t odpowiedz = 0;
-    if (!(std::cin >> odpowiedz)) {
-        odpowiedz = 0;
+    std::int32_t liczba = 0;
+    if (!(std::cin >> liczba)) {
+        liczba = 0;
         std::cin.clear();
-        pomin_reszte(*std::cin.rdbuf());
+        std::streambuf& we = *std::cin.rdbuf();
+        for (auto c = we.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c); c = we.snextc()) {
+        }
     }
-    return odpowiedz;
+    return liczba;
 }
 
 // Position p names slot p - 1. The range is clipped to the stored numbers, so
@@ -424,15 +528,89 @@ void pauza()
     std::system("PAUSE");
 }
 #else
+constexpr std::string_view zacheta = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
+
+// The signals that end or stop the program during the pause. They are taken
+// through a pipe that the wait watches, so that the terminal is put back
+// before any of them acts.
+constexpr int przerwania[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
+int sygnaly_do = -1;
+
+void zapisz_sygnal(int sygnal)
+{
+    const int blad = errno;
+    const auto bajt = static_cast<unsigned char>(sygnal);
+    static_cast<void>(write(sygnaly_do, &bajt, 1));
+    errno = blad;
+}
+
+// The next byte typed, or -1 when none comes within a moment. A key that
+// sends several bytes sends them together.
+int bajt_zaraz()
+{
+    pollfd czekaj{STDIN_FILENO, POLLIN, 0};
+    unsigned char bajt = 0;
+    if (poll(&czekaj, 1, 50) > 0 && read(STDIN_FILENO, &bajt, 1) == 1) {
+        return bajt;
+    }
+    return -1;
+}
+
+// Takes one key from the terminal, a byte at a time, so that whatever was
+// typed after it stays for whoever reads the terminal next: one character,
+// all of its UTF-8 bytes, or the whole escape sequence that a key sends.
+void wez_klawisz()
+{
+    unsigned char bajt = 0;
+    if (read(STDIN_FILENO, &bajt, 1) != 1) {
+        return;
+    }
+    if (bajt == 0x1b) {
+        int c = bajt_zaraz();
+        if (c == '[') {
+            // Parameters and intermediates, then the final byte.
+            do {
+                c = bajt_zaraz();
+            } while (c >= 0x20 && c <= 0x3f);
+        } else if (c == 'O') {
+            bajt_zaraz();
+        }
+        return;
+    }
+    const int dalsze = bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : bajt >= 0xc0 ? 1 : 0;
+    for (int i = 0; i < dalsze && bajt_zaraz() >= 0; ++i) {
+    }
+}
+
+void obsluguj_przerwania(struct sigaction (&dawne)[std::size(przerwania)])
+{
+    struct sigaction akcja {};
+    akcja.sa_handler = zapisz_sygnal;
+    sigemptyset(&akcja.sa_mask);
+    for (std::size_t i = 0; i < std::size(przerwania); ++i) {
+        sigaction(przerwania[i], nullptr, &dawne[i]);
+        // A signal ignored by whoever started the program stays ignored.
+        if (dawne[i].sa_handler != SIG_IGN) {
+            sigaction(przerwania[i], &akcja, nullptr);
+        }
+    }
+}
+
 // Ctrl-Z during the pause: the terminal goes back as it was while the program
-// is stopped, and the pause's mode comes back when it continues.
-void zatrzymaj(const sigset_t& zatrzymanie, const termios& dawne, const termios& surowe)
+// is stopped; on continuing, the pause's mode comes back, and so does its
+// prompt, which the shell's job lines have moved off.
+void zatrzymaj(const termios& dawne, const termios& surowe)
 {
     tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    sigprocmask(SIG_UNBLOCK, &zatrzymanie, nullptr);
+    struct sigaction domyslna {};
+    struct sigaction nasza {};
+    domyslna.sa_handler = SIG_DFL;
+    sigemptyset(&domyslna.sa_mask);
+    sigaction(SIGTSTP, &domyslna, &nasza);
     static_cast<void>(raise(SIGTSTP));
-    sigprocmask(SIG_BLOCK, &zatrzymanie, nullptr);
+    sigaction(SIGTSTP, &nasza, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+    std::cout << zacheta << std::flush;
 }
 
 // Stands in for the command processor's PAUSE: one key, read raw from the
@@ -442,60 +620,68 @@ void pauza()
 {
     std::cout.flush();
     termios dawne{};
-    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &dawne) != 0) {
+    int rura[2];
+    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &dawne) != 0 || pipe(rura) != 0) {
         return;
     }
-    // Held back until the terminal is restored; an interrupt then ends the
-    // program, a stop is taken at once.
-    sigset_t przerwania;
-    sigset_t dawna_maska;
-    sigemptyset(&przerwania);
-    for (const int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
-        sigaddset(&przerwania, sygnal);
+    for (const int koniec : rura) {
+        fcntl(koniec, F_SETFD, FD_CLOEXEC);
     }
-    sigprocmask(SIG_BLOCK, &przerwania, &dawna_maska);
-    const int sygnaly = signalfd(-1, &przerwania, SFD_CLOEXEC);
-    sigset_t zatrzymanie;
-    sigemptyset(&zatrzymanie);
-    sigaddset(&zatrzymanie, SIGTSTP);
+    fcntl(rura[1], F_SETFL, fcntl(rura[1], F_GETFL) | O_NONBLOCK);
+    sygnaly_do = rura[1];
+    struct sigaction dawne_akcje[std::size(przerwania)] = {};
+    obsluguj_przerwania(dawne_akcje);
 
     termios surowe = dawne;
     surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     surowe.c_cc[VMIN] = 1;
     surowe.c_cc[VTIME] = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    std::cout << "Aby kontynuowac, nacisnij dowolny klawisz . . . " << std::flush;
+    std::cout << zacheta << std::flush;
 
     bool klawisz = false;
-    for (;;) {
-        pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly, POLLIN, 0}};
-        if (poll(czekaj, sygnaly < 0 ? 1 : 2, -1) < 0) {
+    int sygnal = 0;
+    while (!klawisz && sygnal == 0) {
+        pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {rura[0], POLLIN, 0}};
+        if (poll(czekaj, 2, -1) < 0) {
             if (errno == EINTR) {
                 continue;
             }
             break;
         }
-        const timespec teraz{};
-        if (czekaj[1].revents != 0 && sigtimedwait(&zatrzymanie, nullptr, &teraz) == SIGTSTP) {
-            zatrzymaj(zatrzymanie, dawne, surowe);
-            continue;
+        unsigned char bajt = 0;
+        if ((czekaj[1].revents & POLLIN) != 0 && read(rura[0], &bajt, 1) == 1) {
+            if (bajt == SIGTSTP) {
+                zatrzymaj(dawne, surowe);
+            } else {
+                sygnal = bajt;
+            }
+        } else if ((czekaj[0].revents & POLLIN) != 0) {
+            wez_klawisz();
+            klawisz = true;
+        } else if (czekaj[0].revents != 0) {
+            // The terminal is gone.
+            break;
         }
-        klawisz = (czekaj[0].revents & POLLIN) != 0 && czekaj[1].revents == 0;
-        break;
-    }
-    if (klawisz) {
-        // One read takes the whole of a key that sends several bytes.
-        char znaki[16];
-        [[maybe_unused]] const ssize_t n = read(STDIN_FILENO, znaki, sizeof znaki);
     }
     tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    if (sygnaly >= 0) {
-        close(sygnaly);
+    for (std::size_t i = 0; i < std::size(przerwania); ++i) {
+        sigaction(przerwania[i], &dawne_akcje[i], nullptr);
+    }
+    // One that came while the terminal was being put back counts too.
+    fcntl(rura[0], F_SETFL, fcntl(rura[0], F_GETFL) | O_NONBLOCK);
+    for (unsigned char bajt = 0; sygnal == 0 && read(rura[0], &bajt, 1) == 1;) {
+        sygnal = bajt == SIGTSTP ? 0 : bajt;
+    }
+    close(rura[0]);
+    close(rura[1]);
+    if (sygnal != 0) {
+        // Ends the program as the signal does, now that the terminal is back.
+        static_cast<void>(raise(sygnal));
     }
     if (klawisz) {
         std::cout << '\n' << std::flush;
     }
-    sigprocmask(SIG_SETMASK, &dawna_maska, nullptr);
 }
 #endif
 
@@ -515,11 +701,11 @@ int main()
     std::cout << "Wprowadziles " << size << " liczb";
 
     std::cout << "Podaj liczbe do wyszukania";
-    const std::int32_t szukana = czytaj_odpowiedz();
+    const std::int32_t szukana = odpowiedz();
     std::cout << "Podaj od ktorego miejsca chcesz szukac";
-    const std::int32_t od = czytaj_odpowiedz();
+    const std::int32_t od = odpowiedz();
     std::cout << "Podaj do ktorego miejsca chcesz szukac";
-    const std::int32_t do_miejsca = czytaj_odpowiedz();
+    const std::int32_t do_miejsca = odpowiedz();
 
     const std::int32_t pozycja = sekwencyjne(od, do_miejsca, szukana);
     if (pozycja == 0) {
