@@ -99,3 +99,17 @@ TEST(Reading, StoresWhatStringStreamsRead)
 }
 
 } // namespace
+
+// A parent may hand over standard input non-blocking (they share the open
+// pipe): while the writer pauses, the program must wait, not take the lack of
+// data for the end of input.
+TEST(Reading, NonBlockingInputInPieces)
+{
+    const std::string input = "4 7.5 -2 7\n0\n7\n1\n4\n";
+    for (const std::size_t piece : {std::size_t{3}, std::size_t{7}}) {
+        const Outcome r = run_program(input, {.nonblocking_input = true, .piece = piece, .gap_ms = 300});
+        EXPECT_EQ(r.out, dialogue(4, 4)) << "pieces of " << piece << " bytes";
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.err, "");
+    }
+}

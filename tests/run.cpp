@@ -1,5 +1,6 @@
 #include "run.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -26,6 +28,9 @@ void set_nonblocking(int fd)
     // The test ignores SIGPIPE; the program must start as a shell would start it.
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
     dup2(in, STDIN_FILENO);
+    if (options.nonblocking_input) {
+        set_nonblocking(STDIN_FILENO);
+    }
     switch (options.stdout_to) {
     case Stdout::pipe:
     case Stdout::reader_gone:
@@ -130,15 +135,17 @@ Outcome run_program(const std::string& input, const RunOptions& options)
         to_child = -1;
     }
     const auto deadline = std::chrono::steady_clock::now() + guard_time;
+    auto next_piece = std::chrono::steady_clock::now();
     pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {to_child, POLLOUT, 0}};
     while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now > deadline) {
             kill(pid, SIGKILL);
             result.hung = true;
             break;
         }
-        fds[2].fd = to_child;
-        if (poll(fds, 3, 1000) < 0 && errno != EINTR) {
+        fds[2].fd = now >= next_piece ? to_child : -1;
+        if (poll(fds, 3, options.gap_ms > 0 ? 20 : 1000) < 0 && errno != EINTR) {
             break;
         }
         for (int i = 0; i < 2; ++i) {
@@ -154,10 +161,16 @@ Outcome run_program(const std::string& input, const RunOptions& options)
                 fds[i].fd = -1;
             }
         }
-        if (to_child >= 0 && fds[2].revents != 0) {
-            const ssize_t n = write(to_child, input.data() + written, input.size() - written);
+        if (fds[2].fd >= 0 && fds[2].revents != 0) {
+            const std::size_t piece_end = options.piece > 0
+                                              ? std::min(input.size(), (written / options.piece + 1) * options.piece)
+                                              : input.size();
+            const ssize_t n = write(to_child, input.data() + written, piece_end - written);
             if (n > 0) {
                 written += static_cast<std::size_t>(n);
+                if (written == piece_end) {
+                    next_piece = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.gap_ms);
+                }
             }
             if ((n < 0 && errno != EAGAIN) || written == input.size()) {
                 close(to_child);
@@ -174,7 +187,9 @@ Outcome run_program(const std::string& input, const RunOptions& options)
         }
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    result.peak_kib = usage.ru_maxrss;
     if (WIFEXITED(status)) {
         result.exit_code = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {

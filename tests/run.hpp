@@ -10,6 +10,7 @@ struct Outcome {
     int exit_code = -1; // -1 when the child did not exit normally
     int signal = 0;     // the signal that ended the child, if any
     bool hung = false;  // killed after the guard time
+    long peak_kib = 0;  // the child's peak resident memory
 };
 
 enum class Stdout { pipe, dev_full, closed, reader_gone };
@@ -17,6 +18,12 @@ enum class Stdout { pipe, dev_full, closed, reader_gone };
 struct RunOptions {
     Stdout stdout_to = Stdout::pipe;
     rlim_t address_space = RLIM_INFINITY;
+    // Standard input non-blocking, as a parent or another program may leave
+    // it, and the input written in pieces of this many bytes with a pause
+    // between them (0: all at once).
+    bool nonblocking_input = false;
+    std::size_t piece = 0;
+    int gap_ms = 0;
 };
 
 // The program's own bytes of the whole dialogue, without the pause.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -35,6 +36,13 @@ protected:
     {
         PtyFixture::SetUp();
         ASSERT_EQ(tcgetattr(slave_, &before_), 0);
+        if (nonblocking_) {
+            // Left non-blocking by another program; no echo, so that the
+            // screen holds only what the program writes.
+            before_.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            ASSERT_EQ(tcsetattr(slave_, TCSANOW, &before_), 0);
+            ASSERT_EQ(fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK), 0);
+        }
         start([this] {
             if (job_control_) {
                 run_as_job();
@@ -79,6 +87,7 @@ protected:
     }
 
     bool job_control_ = false;
+    bool nonblocking_ = false;
     termios before_{};
 };
 
@@ -92,10 +101,82 @@ TEST_F(Terminal, PauseWaitsForOneKeyAndRestoresTheTerminal)
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
 
-TEST_F(Terminal, KeyThatSendsSeveralBytesIsOneKey)
+// Everything typed ahead at the pause, all at once, and what of it must still
+// be waiting at the terminal once the program has taken its one key.
+struct TypeAhead {
+    const char* name;
+    std::string typed;
+    std::string left;
+};
+
+void PrintTo(const TypeAhead& t, std::ostream* os)
+{
+    *os << t.name;
+}
+
+class PauseKey : public Terminal, public testing::WithParamInterface<TypeAhead> {
+protected:
+    // What is waiting to be read at the terminal, read without waiting for a line.
+    [[nodiscard]] std::string waiting() const
+    {
+        termios now = settings_now();
+        termios raw = now;
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+        raw.c_cc[VMIN] = 0;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(slave_, TCSANOW, &raw);
+        std::string text;
+        char buffer[256];
+        for (ssize_t n = 0; (n = read(slave_, buffer, sizeof buffer)) > 0;) {
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        tcsetattr(slave_, TCSANOW, &now);
+        return text;
+    }
+};
+
+TEST_P(PauseKey, TakesOneKeyAndLeavesTheRest)
 {
     run_to_pause();
-    type("\x1b[A");
+    type(GetParam().typed);
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+    EXPECT_EQ(waiting(), GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
+                         testing::Values(TypeAhead{"letter", "xyz", "yz"}, TypeAhead{"arrow", "\x1b[Aabc", "abc"},
+                                         TypeAhead{"function_key", "\x1b[15~ab", "ab"},
+                                         TypeAhead{"keypad_key", "\x1bOPq", "q"},
+                                         TypeAhead{"alt_letter", "\x1bxq", "q"},
+                                         TypeAhead{"two_byte_letter",
+                                                   "\xc4\x85"
+                                                   "b",
+                                                   "b"},
+                                         TypeAhead{"three_byte_sign",
+                                                   "\xe2\x82\xac"
+                                                   "12",
+                                                   "12"},
+                                         TypeAhead{"enter", "\n7\n", "7\n"}),
+                         [](const testing::TestParamInfo<TypeAhead>& p) { return std::string(p.param.name); });
+
+class NonBlockingTerminal : public Terminal {
+protected:
+    NonBlockingTerminal() { nonblocking_ = true; }
+};
+
+TEST_F(NonBlockingTerminal, WaitsForInputThatComesInPieces)
+{
+    for (const char* piece : {"4 7", ".5 -2 7\n0", "\n7 1", " 4\n"}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        type(piece);
+    }
+    ASSERT_TRUE(shows("Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles 4 liczbPodaj liczbe do wyszukania"
+                      "Podaj od ktorego miejsca chcesz szukacPodaj do ktorego miejsca chcesz szukac"
+                      "Szukana liczba znajduje sie na pozycji: 4" +
+                      pause_prompt));
+    type("x");
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
@@ -129,6 +210,7 @@ TEST_F(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
     kill(-job, SIGCONT);
     EXPECT_TRUE(eventually([&] { return (settings_now().c_lflag & ICANON) == 0; }))
         << "the pause did not take its mode again";
+    EXPECT_TRUE(shows(pause_prompt)) << "the pause prompt was not written again";
     type("x");
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
