@@ -27,7 +27,7 @@ void set_nonblocking(int fd)
 {
     // The test ignores SIGPIPE; the program must start as a shell would start it.
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
-    dup2(in, STDIN_FILENO);
+    dup2(options.input_file.empty() ? in : open(options.input_file.c_str(), O_RDONLY), STDIN_FILENO);
     if (options.nonblocking_input) {
         set_nonblocking(STDIN_FILENO);
     }

@@ -22,6 +22,10 @@ struct RunOptions {
     // it, and the input written in pieces of this many bytes with a pause
     // between them (0: all at once).
     bool nonblocking_input = false;
+    // Standard input from this file instead of the input string; the child's
+    // peak memory counts the image it was forked from, so a large input is
+    // better kept out of the test's memory.
+    std::string input_file;
     std::size_t piece = 0;
     int gap_ms = 0;
 };
