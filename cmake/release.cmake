@@ -9,9 +9,16 @@ set(CPACK_PACKAGE_VENDOR "The wyszukiwanie developers")
 set(CPACK_PACKAGE_CONTACT "The wyszukiwanie developers <wyszukiwanie@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sequential search of a list of real numbers, in Polish")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
-set(CPACK_SOURCE_IGNORE_FILES "/build/" "/\\\\.git/")
+
+# The same sources give the same bytes, whatever the folder, time, time zone,
+# locale or umask: every file and folder gets fixed modes here, and cpack
+# takes every time stamp from SOURCE_DATE_EPOCH, which its project script
+# sets to the last commit's time unless one is given.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake)
+set(CPACK_WYSZUKIWANIE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 if(WIN32)
   install(TARGETS wyszukiwanie RUNTIME DESTINATION .)
@@ -42,10 +49,6 @@ if(CMAKE_OBJCOPY)
   install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/wyszukiwanie\")")
 endif()
-# Built with -D_FORTIFY_SOURCE=2 in the package preset, yet every call that
-# glibc could check has a length that the compiler proves safe, so no checking
-# variant is ever called and the check cannot tell.
-install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME wyszukiwanie)
 
 # Debian wants the manual page and the changelog compressed, and no time
 # stamp in them, so that a rebuild gives the same bytes.
@@ -70,6 +73,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What only the Debian package holds, added once its files are staged.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-only.cmake)
 set(CPACK_PACKAGE_DESCRIPTION
     "A small console program that takes real numbers up to a closing zero,
 reports how many it stored, asks for a whole number and a range of
@@ -79,9 +84,14 @@ Polish. It reads standard input and writes standard output only, so
 scripts can pipe millions of numbers through it.")
 include(CPack)
 
-# The Windows zips, cross-built and packed by CPack in trees of their own.
-option(WYSZUKIWANIE_WINDOWS_ZIPS "Build the Windows zips too (needs MinGW-w64)" OFF)
-if(WYSZUKIWANIE_WINDOWS_ZIPS)
+# The whole release, made by the target release: the Windows zips, cross-built
+# and packed by CPack in trees of their own; the source archive, exactly the
+# tracked files of the last commit; then the Debian package and SHA256SUMS.
+# cpack runs with a fixed umask and time zone, which the archives' modes and
+# the zips' DOS times would otherwise carry from whoever runs it.
+option(WYSZUKIWANIE_RELEASE "Make the whole release with the target release (needs MinGW-w64 and git)" OFF)
+if(WYSZUKIWANIE_RELEASE)
+  set(fixed sh -c "umask 022 && TZ=UTC0 LC_ALL=C exec \"$@\"" fixed)
   include(ExternalProject)
   foreach(target IN ITEMS x86:i686-w64-mingw32 x64:x86_64-w64-mingw32)
     string(REPLACE ":" ";" target "${target}")
@@ -93,8 +103,30 @@ if(WYSZUKIWANIE_WINDOWS_ZIPS)
       CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64.cmake -DMINGW_TRIPLET=${triplet}
                  -DCMAKE_BUILD_TYPE=Release
       BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR>
-      COMMAND ${CMAKE_CPACK_COMMAND} --config <BINARY_DIR>/CPackConfig.cmake -B ${PROJECT_BINARY_DIR}
+      COMMAND ${fixed} ${CMAKE_CPACK_COMMAND} --config <BINARY_DIR>/CPackConfig.cmake -B ${PROJECT_BINARY_DIR}
       BUILD_ALWAYS ON
+      EXCLUDE_FROM_ALL ON
       INSTALL_COMMAND "")
   endforeach()
+
+  find_package(Git)
+  if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    set(tar ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}.tar)
+    add_custom_target(source-archive
+      COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} -c tar.umask=0022 archive --format=tar
+              --prefix=${PROJECT_NAME}-${PROJECT_VERSION}/ -o ${tar} HEAD
+      COMMAND ${GZIP} -9nf ${tar}
+      VERBATIM)
+  else()
+    message(WARNING "No source archive in this release: it is made from a git checkout, with git")
+    add_custom_target(source-archive)
+  endif()
+
+  add_custom_target(release
+    COMMAND ${fixed} ${CMAKE_CPACK_COMMAND} --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake -B ${PROJECT_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -DDIR=${PROJECT_BINARY_DIR} -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION}
+            -P ${PROJECT_SOURCE_DIR}/cmake/checksums.cmake
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    VERBATIM)
+  add_dependencies(release wyszukiwanie documents source-archive windows-x86-zip windows-x64-zip)
 endif()

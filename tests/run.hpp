@@ -25,7 +25,7 @@ struct RunOptions {
     // Standard input from this file instead of the input string; the child's
     // peak memory counts the image it was forked from, so a large input is
     // better kept out of the test's memory.
-    std::string input_file;
+    std::string input_file{};
     std::size_t piece = 0;
     int gap_ms = 0;
 };

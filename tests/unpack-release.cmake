@@ -1,7 +1,9 @@
 # Unpacks the release in RELEASE into INTO as a user would: the Debian package
 # into a throwaway root, each zip and the source archive into a folder of its
 # own; and checks what a user reads first in each zip.
-#   cmake -DRELEASE=build/package -DINTO=unpacked -DVERSION=1.0.0 -P unpack-release.cmake
+# The source archive must hold exactly the files that git tracks in the
+# commit of the source tree SOURCE.
+#   cmake -DRELEASE=build/package -DINTO=unpacked -DVERSION=1.0.0 -DSOURCE=. -P unpack-release.cmake
 file(REMOVE_RECURSE "${INTO}")
 file(GLOB deb "${RELEASE}/wyszukiwanie_${VERSION}_*.deb")
 if(NOT deb)
@@ -33,5 +35,16 @@ file(ARCHIVE_EXTRACT INPUT "${RELEASE}/wyszukiwanie-${VERSION}.tar.gz" DESTINATI
 file(GLOB_RECURSE built "${INTO}/source/*/build/*" "${INTO}/source/*.o" "${INTO}/source/*.exe")
 if(built)
   message(FATAL_ERROR "the source archive holds built files: ${built}")
+endif()
+execute_process(COMMAND git -C "${SOURCE}" ls-tree -r --name-only HEAD OUTPUT_VARIABLE tracked
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" tracked "${tracked}")
+list(FILTER tracked EXCLUDE REGEX "^$")
+file(GLOB_RECURSE archived RELATIVE "${INTO}/source/wyszukiwanie-${VERSION}" "${INTO}/source/wyszukiwanie-${VERSION}/*")
+list(SORT tracked)
+list(SORT archived)
+if(NOT tracked STREQUAL archived)
+  message(FATAL_ERROR "the source archive does not hold exactly the tracked files:\n"
+                      "tracked: ${tracked}\narchived: ${archived}")
 endif()
 message(STATUS "unpacked the release ${VERSION} into ${INTO}")
