@@ -232,7 +232,7 @@ std::size_t odczytane(char* dokad, std::size_t ile)
 // the answers through std::cin.
 class Wejscie final : public std::streambuf {
 public:
-    explicit Wejscie(std::ostream& powiazane) : powiazane_(powiazane) {}
+    explicit Wejscie(std::ostream& powiazane) : powiazane_(powiazane), odczyt_(rozmiar_odczytu()) {}
     Wejscie(const Wejscie&) = delete;
     Wejscie& operator=(const Wejscie&) = delete;
     ~Wejscie() override { std::free(bufor_); }
@@ -256,7 +256,7 @@ public:
         }
         const std::size_t zostalo = nieprzeczytane().size();
         if (zostalo == rozmiar_) {
-            const std::size_t nowy = rozmiar_ == 0 ? rozmiar_odczytu() : rozmiar_ * 2;
+            const std::size_t nowy = rozmiar_ == 0 ? odczyt_ : rozmiar_ * 2;
             char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
             if (wiekszy == nullptr) {
                 return false;
@@ -269,7 +269,7 @@ public:
         setg(bufor_, bufor_, bufor_ + zostalo);
         // A prompt must be on the screen before the program waits for its answer.
         powiazane_.flush();
-        const std::size_t n = odczytane(bufor_ + zostalo, std::min(rozmiar_ - zostalo, rozmiar_odczytu()));
+        const std::size_t n = odczytane(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
         if (n == 0) {
             // The end of input stays the end, on a terminal too.
             koniec_ = true;
@@ -290,6 +290,7 @@ protected:
 
 private:
     std::ostream& powiazane_;
+    const std::size_t odczyt_;
     char* bufor_ = nullptr;
     std::size_t rozmiar_ = 0;
     bool koniec_ = false;
