@@ -34,7 +34,7 @@ void expect_dialogue(const std::string& input, long count, long position)
         r = run_program(input);
     }
     EXPECT_FALSE(r.hung);
-    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
     if (under_wine()) {
         EXPECT_EQ(r.out.substr(0, expected.size()), expected);
         EXPECT_GT(r.out.size(), expected.size()) << "no pause prompt after the result";

@@ -27,7 +27,7 @@ TEST(Store, PeakMemoryIsEightBytesANumber)
     const Outcome empty = run_program("0 1 1 1");
     const Outcome r = run_program("", {.input_file = path});
     static_cast<void>(std::remove(path.c_str()));
-    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
+    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal << "\n" << r.err;
     EXPECT_EQ(r.out.substr(0, dialogue(fed, fed).size()), dialogue(fed, fed));
     const double per_number = static_cast<double>(r.peak_kib - empty.peak_kib) * 1024 / fed;
     RecordProperty("bytes_per_number", std::to_string(per_number));

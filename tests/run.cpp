@@ -99,7 +99,9 @@ bool under_wine()
     return under_loader() && !under_emulator();
 }
 
-Outcome run_program(const std::string& input, const RunOptions& options)
+namespace {
+
+Outcome run_once(const std::string& input, const RunOptions& options)
 {
     int in[2];
     int out[2];
@@ -194,6 +196,21 @@ Outcome run_program(const std::string& input, const RunOptions& options)
         result.exit_code = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
         result.signal = WTERMSIG(status);
+    }
+    return result;
+}
+
+} // namespace
+
+Outcome run_program(const std::string& input, const RunOptions& options)
+{
+    Outcome result = run_once(input, options);
+    // Wine now and then fails to start a program and exits 1 before it runs
+    // (once in one CI run of about 200 Wine runs; not seen in 4,400 since).
+    // The program's first act is its prompt, so a failed run with no output
+    // at all is Wine's, and a second run tells it from the program's fault.
+    if (under_wine() && result.exit_code != 0 && result.out.empty()) {
+        result = run_once(input, options);
     }
     return result;
 }
