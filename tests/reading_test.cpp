@@ -98,8 +98,6 @@ TEST(Reading, StoresWhatStringStreamsRead)
     }
 }
 
-} // namespace
-
 // A parent may hand over standard input non-blocking (they share the open
 // pipe): while the writer pauses, the program must wait, not take the lack of
 // data for the end of input.
@@ -113,3 +111,5 @@ TEST(Reading, NonBlockingInputInPieces)
         EXPECT_EQ(r.err, "");
     }
 }
+
+} // namespace

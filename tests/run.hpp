@@ -18,14 +18,14 @@ enum class Stdout { pipe, dev_full, closed, reader_gone };
 struct RunOptions {
     Stdout stdout_to = Stdout::pipe;
     rlim_t address_space = RLIM_INFINITY;
-    // Standard input non-blocking, as a parent or another program may leave
-    // it, and the input written in pieces of this many bytes with a pause
-    // between them (0: all at once).
-    bool nonblocking_input = false;
     // Standard input from this file instead of the input string; the child's
     // peak memory counts the image it was forked from, so a large input is
     // better kept out of the test's memory.
     std::string input_file{};
+    // Standard input non-blocking, as a parent or another program may leave
+    // it, and the input written in pieces of this many bytes with a pause
+    // between them (0: all at once).
+    bool nonblocking_input = false;
     std::size_t piece = 0;
     int gap_ms = 0;
 };
