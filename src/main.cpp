@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <streambuf>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -24,8 +26,10 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -53,10 +57,112 @@ std::int32_t zarezerwowane = 0;
 std::int32_t krok = najwiecej;
 bool pelny = false;
 
+// How much memory the system can still give, in bytes: on Linux the least of
+// what the system has available and what each memory cgroup of the process,
+// up to the root, has below its limit. Elsewhere a refused allocation is
+// the only word, so there is no bound.
+#ifdef __linux__
+// The value of the first line of a file that starts with key (the whole
+// first line when key is empty), or nothing when it cannot be read.
+std::optional<std::uint64_t> wartosc_z_pliku(const std::string& sciezka, std::string_view klucz)
+{
+    std::ifstream plik(sciezka);
+    for (std::string linia; std::getline(plik, linia);) {
+        if (linia.compare(0, klucz.size(), klucz) != 0) {
+            continue;
+        }
+        const std::size_t od = linia.find_first_of("0123456789", klucz.size());
+        if (od == std::string::npos) {
+            return std::nullopt;
+        }
+        std::uint64_t liczba = 0;
+        const char* const poczatek = linia.data() + od;
+        if (std::from_chars(poczatek, linia.data() + linia.size(), liczba).ec != std::errc{}) {
+            return std::nullopt;
+        }
+        return liczba;
+    }
+    return std::nullopt;
+}
+
+// What a cgroup lets its processes still have: its limit less its usage, with
+// the page cache that it holds counted as free, since that goes first.
+std::optional<std::uint64_t> wolne_w_grupie(const std::string& katalog, bool v1)
+{
+    const auto limit = wartosc_z_pliku(katalog + (v1 ? "/memory.limit_in_bytes" : "/memory.max"), "");
+    const auto uzyte = wartosc_z_pliku(katalog + (v1 ? "/memory.usage_in_bytes" : "/memory.current"), "");
+    if (!limit || !uzyte) {
+        return std::nullopt;
+    }
+    const std::uint64_t podreczna =
+        wartosc_z_pliku(katalog + "/memory.stat", v1 ? "total_cache " : "file ").value_or(0);
+    const std::uint64_t zajete = *uzyte - std::min(*uzyte, podreczna);
+    return *limit - std::min(*limit, zajete);
+}
+
+std::uint64_t wolna_pamiec()
+{
+    std::uint64_t wolne = std::numeric_limits<std::uint64_t>::max();
+    const auto dostepne = wartosc_z_pliku("/proc/meminfo", "MemAvailable:");
+    if (dostepne) {
+        wolne = (*dostepne + wartosc_z_pliku("/proc/meminfo", "SwapFree:").value_or(0)) * 1024;
+    }
+    // The process's memory cgroup: v1 names its controller, v2 has one line
+    // for all of them. A v2 limit of "max" reads as no number, so no bound.
+    std::ifstream grupy("/proc/self/cgroup");
+    std::string v1;
+    std::string v2;
+    for (std::string linia; std::getline(grupy, linia);) {
+        if (linia.rfind("0::", 0) == 0) {
+            v2 = linia.substr(3);
+        } else if (const std::size_t od = linia.find(":memory:"); od != std::string::npos) {
+            v1 = linia.substr(od + 8);
+        }
+    }
+    const bool jest_v1 = !v1.empty();
+    std::string sciezka = jest_v1 ? v1 : v2;
+    if (sciezka.empty()) {
+        return wolne;
+    }
+    const std::string korzen = jest_v1 ? "/sys/fs/cgroup/memory" : "/sys/fs/cgroup";
+    for (;;) {
+        while (sciezka.size() > 1 && sciezka.back() == '/') {
+            sciezka.pop_back();
+        }
+        if (const auto w_grupie = wolne_w_grupie(korzen + sciezka, jest_v1)) {
+            wolne = std::min(wolne, *w_grupie);
+        }
+        if (sciezka.size() <= 1) {
+            return wolne;
+        }
+        sciezka.erase(sciezka.rfind('/') + 1);
+    }
+}
+#else
+std::uint64_t wolna_pamiec()
+{
+    return std::numeric_limits<std::uint64_t>::max();
+}
+#endif
+
+// Whether the store may grow by this many slots and still leave the system a
+// margin: a sixteenth of what is free, and at least 16 MiB. Past that, the
+// kernel would reclaim, swap or kill the process rather than refuse memory.
+bool starczy_pamieci(std::int32_t miejsc)
+{
+    const std::uint64_t wolne = wolna_pamiec();
+    if (wolne == std::numeric_limits<std::uint64_t>::max()) {
+        return true;
+    }
+    const std::uint64_t margines = std::max<std::uint64_t>(wolne / 16, std::uint64_t{16} << 20);
+    const std::uint64_t bajty = static_cast<std::uint64_t>(miejsc) * sizeof(double);
+    return wolne >= margines && wolne - margines >= bajty;
+}
+
 // How the host holds the store, chosen here once. Where address space can be
 // held for the whole store up front, the store never moves and is never
-// copied: rezerwacja places it and returns its slots, zatwierdzone makes the
-// slots up to a count usable. Elsewhere rezerwacja returns 0 and the store is
+// copied: zarezerwuj places it and returns its slots, zatwierdz makes the
+// slots up to a count usable. Elsewhere zarezerwuj returns 0 and the store is
 // a heap block.
 #if defined(_WIN32)
 #if UINTPTR_MAX <= UINT32_MAX
@@ -92,7 +198,7 @@ std::size_t najwiekszy_wolny(void*& poczatek)
 
 // Committed memory counts against the system's commit limit, so only address
 // space is taken here; the store is committed as the numbers come.
-std::int32_t rezerwacja()
+std::int32_t zarezerwuj()
 {
     std::size_t bajty = static_cast<std::size_t>(najwiecej) * sizeof(double);
     void* gdzie = nullptr;
@@ -107,37 +213,68 @@ std::int32_t rezerwacja()
     return static_cast<std::int32_t>(bajty / sizeof(double));
 }
 
-bool zatwierdzone(std::int32_t do_miejsca)
+bool zatwierdz(std::int32_t do_miejsca)
 {
     const auto bajty = static_cast<std::size_t>(do_miejsca - pojemnosc) * sizeof(double);
     return VirtualAlloc(Tablica + pojemnosc, bajty, MEM_COMMIT, PAGE_READWRITE) != nullptr;
 }
-#elif defined(__linux__) && UINTPTR_MAX > UINT32_MAX
-// Pages cost only when first written, and huge pages spare almost all of
-// those faults. Refused under an address-space limit or strict overcommit.
-std::int32_t rezerwacja()
+#elif defined(__linux__)
+// Address space only: no access, so nothing is charged against the commit
+// limit or the data limit until a step is made usable.
+void* bez_dostepu(std::size_t bajty)
 {
-    const std::size_t bajty = static_cast<std::size_t>(najwiecej) * sizeof(double);
-    void* const blok = mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (blok == MAP_FAILED) {
-        return 0;
-    }
-    madvise(blok, bajty, MADV_HUGEPAGE);
-    Tablica = static_cast<double*>(blok);
-    return najwiecej;
+    void* const blok = mmap(nullptr, bajty, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return blok == MAP_FAILED ? nullptr : blok;
 }
 
-bool zatwierdzone(std::int32_t /*do_miejsca*/)
+std::int32_t zarezerwuj()
 {
-    return true;
+    std::size_t bajty = static_cast<std::size_t>(najwiecej) * sizeof(double);
+    void* blok = bez_dostepu(bajty);
+#if UINTPTR_MAX <= UINT32_MAX
+    // A 32-bit address space rarely has the whole store free in one block:
+    // take the largest that maps, to a megabyte, less an eighth for the
+    // program's other allocations, so that the store grows in place instead
+    // of being moved through a space that must hold it twice.
+    if (blok == nullptr) {
+        constexpr std::size_t mega = std::size_t{1} << 20;
+        std::size_t mapuje = 0;
+        std::size_t nie_mapuje = bajty;
+        while (nie_mapuje - mapuje > mega) {
+            const std::size_t proba = mapuje + (nie_mapuje - mapuje) / 2;
+            if (void* const probny = bez_dostepu(proba); probny != nullptr) {
+                munmap(probny, proba);
+                mapuje = proba;
+            } else {
+                nie_mapuje = proba;
+            }
+        }
+        bajty = (mapuje - mapuje / 8) / mega * mega;
+        blok = bajty == 0 ? nullptr : bez_dostepu(bajty);
+    }
+#endif
+    if (blok == nullptr) {
+        return 0;
+    }
+    // Huge pages spare almost all of the page faults of a large store.
+    madvise(blok, bajty, MADV_HUGEPAGE);
+    Tablica = static_cast<double*>(blok);
+    return static_cast<std::int32_t>(bajty / sizeof(double));
+}
+
+// Refused under strict overcommit or a data limit.
+bool zatwierdz(std::int32_t do_miejsca)
+{
+    const auto bajty = static_cast<std::size_t>(do_miejsca - pojemnosc) * sizeof(double);
+    return mprotect(Tablica + pojemnosc, bajty, PROT_READ | PROT_WRITE) == 0;
 }
 #else
-std::int32_t rezerwacja()
+std::int32_t zarezerwuj()
 {
     return 0;
 }
 
-bool zatwierdzone(std::int32_t /*do_miejsca*/)
+bool zatwierdz(std::int32_t /*do_miejsca*/)
 {
     return false;
 }
@@ -145,7 +282,7 @@ bool zatwierdzone(std::int32_t /*do_miejsca*/)
 
 // A heap block of the given slots; realloc moves a large block by remapping
 // its pages where the host can, so that it never exists twice.
-bool przeniesione(std::int32_t do_miejsca)
+bool powieksz_blok(std::int32_t do_miejsca)
 {
     void* const blok = std::realloc(Tablica, static_cast<std::size_t>(do_miejsca) * sizeof(double));
     if (blok == nullptr) {
@@ -155,11 +292,11 @@ bool przeniesione(std::int32_t do_miejsca)
     return true;
 }
 
-// Whether slot size can take a number, growing the store when it is full;
-// false for good once growth is refused. Each growth doubles the store, and a
-// refused step is halved, down to the first step's size, so that a tight
-// address space or commit limit is still filled.
-bool jest_miejsce()
+// Makes room for a number in slot size, growing the store when it is full;
+// whether there is room, false for good once growth is refused. Each growth
+// doubles the store, and a refused step is halved, down to the first step's
+// size, so that a tight address space or memory limit is still filled.
+bool zrob_miejsce()
 {
     constexpr std::int32_t najmniejszy = 4096;
     if (size < pojemnosc) {
@@ -169,13 +306,14 @@ bool jest_miejsce()
         return false;
     }
     if (pojemnosc == 0) {
-        zarezerwowane = rezerwacja();
+        zarezerwowane = zarezerwuj();
     }
     const std::int32_t granica = zarezerwowane > 0 ? zarezerwowane : najwiecej;
     for (;;) {
         const std::int32_t teraz = std::min(std::max(pojemnosc, najmniejszy), krok);
         const std::int32_t nowa = pojemnosc + std::min(teraz, granica - pojemnosc);
-        if (nowa > pojemnosc && (zarezerwowane > 0 ? zatwierdzone(nowa) : przeniesione(nowa))) {
+        if (nowa > pojemnosc && starczy_pamieci(nowa - pojemnosc) &&
+            (zarezerwowane > 0 ? zatwierdz(nowa) : powieksz_blok(nowa))) {
             pojemnosc = nowa;
             return true;
         }
@@ -201,9 +339,9 @@ std::size_t rozmiar_odczytu()
     return std::size_t{1} << 20;
 }
 
-// Bytes read from standard input into dokad; 0 only at the end of input or
+// Reads standard input into dokad; the bytes read, 0 only at the end of input or
 // after an error that ends it.
-std::size_t odczytane(char* dokad, std::size_t ile)
+std::size_t odczytaj(char* dokad, std::size_t ile)
 {
 #ifdef _WIN32
     const int n = _read(0, dokad, static_cast<unsigned>(ile));
@@ -246,10 +384,10 @@ public:
 
     [[nodiscard]] bool wyczerpane() const { return koniec_; }
 
-    // Whether more input came after what is unread. What is unread moves to
-    // the front first, and the buffer doubles when it holds nothing else.
-    // False at the end of input, and when the buffer cannot grow.
-    bool doczytane()
+    // Reads more input after what is unread; whether any came. What is
+    // unread moves to the front first, and the buffer doubles when it holds
+    // nothing else. False at the end of input, and when the buffer cannot grow.
+    bool doczytaj()
     {
         if (koniec_) {
             return false;
@@ -263,13 +401,13 @@ public:
             }
             bufor_ = wiekszy;
             rozmiar_ = nowy;
-        } else if (zostalo > 0) {
+        } else if (zostalo > 0 && gptr() != bufor_) {
             std::memmove(bufor_, gptr(), zostalo);
         }
         setg(bufor_, bufor_, bufor_ + zostalo);
         // A prompt must be on the screen before the program waits for its answer.
         powiazane_.flush();
-        const std::size_t n = odczytane(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
+        const std::size_t n = odczytaj(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
         if (n == 0) {
             // The end of input stays the end, on a terminal too.
             koniec_ = true;
@@ -283,7 +421,7 @@ protected:
     int_type underflow() override
     {
         if (gptr() == egptr()) {
-            doczytane();
+            doczytaj();
         }
         return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
     }
@@ -301,8 +439,8 @@ bool bialy(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Whether an item follows, once the white space before it is skipped.
-bool jest_slowo(Wejscie& we)
+// Skips the white space before the next item; whether an item follows.
+bool pomin_biale(Wejscie& we)
 {
     for (;;) {
         const std::string_view tekst = we.nieprzeczytane();
@@ -312,7 +450,7 @@ bool jest_slowo(Wejscie& we)
         if (biale < tekst.size()) {
             return true;
         }
-        if (!we.doczytane()) {
+        if (!we.doczytaj()) {
             return false;
         }
     }
@@ -323,7 +461,7 @@ bool jest_slowo(Wejscie& we)
 // input; nothing when the item is too long for the memory left.
 std::optional<std::string_view> cale_slowo(Wejscie& we)
 {
-    if (!jest_slowo(we)) {
+    if (!pomin_biale(we)) {
         return std::string_view{};
     }
     std::size_t sprawdzone = 0;
@@ -333,7 +471,7 @@ std::optional<std::string_view> cale_slowo(Wejscie& we)
             return tekst;
         }
         sprawdzone = tekst.size();
-        if (!we.doczytane()) {
+        if (!we.doczytaj()) {
             return we.wyczerpane() ? std::optional{we.nieprzeczytane()} : std::nullopt;
         }
     }
@@ -350,7 +488,7 @@ void pomin_linie(Wejscie& we)
             return;
         }
         we.pomin(tekst.size());
-        if (!we.doczytane()) {
+        if (!we.doczytaj()) {
             return;
         }
     }
@@ -477,14 +615,14 @@ void wprowadzanie_liczb()
     // main has put a Wejscie behind std::cin.
     auto& we = static_cast<Wejscie&>(*std::cin.rdbuf());
     for (;;) {
-        if (jest_miejsce()) {
+        if (zrob_miejsce()) {
             wczytaj_proste(we);
         }
         const std::optional<double> liczba = nastepna_liczba(we);
         if (!liczba || *liczba == 0) {
             return;
         }
-        if (jest_miejsce()) {
+        if (zrob_miejsce()) {
             Tablica[size] = *liczba;
             ++size;
         }
@@ -535,13 +673,15 @@ constexpr std::string_view zacheta = "Aby kontynuowac, nacisnij dowolny klawisz 
 // through a pipe that the wait watches, so that the terminal is put back
 // before any of them acts.
 constexpr int przerwania[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
-int sygnaly_do = -1;
+volatile std::sig_atomic_t sygnaly_do = -1;
 
 void zapisz_sygnal(int sygnal)
 {
     const int blad = errno;
     const auto bajt = static_cast<unsigned char>(sygnal);
-    static_cast<void>(write(sygnaly_do, &bajt, 1));
+    // A full pipe already holds a signal that the wait will see.
+    const ssize_t zapisane = write(sygnaly_do, &bajt, 1);
+    static_cast<void>(zapisane);
     errno = blad;
 }
 
@@ -557,9 +697,22 @@ int bajt_zaraz()
     return -1;
 }
 
+// Whether the user's locale says that the terminal sends UTF-8. The program
+// itself keeps the C locale, so the user's is taken only for this look.
+bool terminal_w_utf8()
+{
+    const char* const nasz = std::setlocale(LC_CTYPE, nullptr);
+    const std::string zapamietany = nasz != nullptr ? nasz : "C";
+    const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && (std::string_view{nl_langinfo(CODESET)} == "UTF-8" ||
+                                                                  std::string_view{nl_langinfo(CODESET)} == "utf8");
+    std::setlocale(LC_CTYPE, zapamietany.c_str());
+    return utf8;
+}
+
 // Takes one key from the terminal, a byte at a time, so that whatever was
 // typed after it stays for whoever reads the terminal next: one character,
-// all of its UTF-8 bytes, or the whole escape sequence that a key sends.
+// all of its UTF-8 bytes, or the whole escape sequence that a key sends. In
+// a single-byte character set, such as ISO-8859-2, every byte is a key.
 void wez_klawisz()
 {
     unsigned char bajt = 0;
@@ -578,8 +731,17 @@ void wez_klawisz()
         }
         return;
     }
-    const int dalsze = bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : bajt >= 0xc0 ? 1 : 0;
-    for (int i = 0; i < dalsze && bajt_zaraz() >= 0; ++i) {
+    const int dalsze = bajt < 0xc2 || bajt > 0xf4 ? 0 : bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : 1;
+    if (dalsze == 0 || !terminal_w_utf8()) {
+        return;
+    }
+    // A terminal cannot give a byte back, so one that does not continue the
+    // character ends the key; in UTF-8 a lead byte is always followed by them.
+    for (int i = 0; i < dalsze; ++i) {
+        const int c = bajt_zaraz();
+        if (c < 0x80 || c > 0xbf) {
+            return;
+        }
     }
 }
 
