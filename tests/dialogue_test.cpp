@@ -25,14 +25,7 @@ void PrintTo(const Case& c, std::ostream* os)
 void expect_dialogue(const std::string& input, long count, long position)
 {
     const std::string expected = dialogue(count, position);
-    Outcome r = run_program(input);
-    if (under_wine() && r.out == expected) {
-        // Wine now and then loses what the command processor it starts writes
-        // (about one run in a thousand here, with a bare system("PAUSE")
-        // program too); a second run tells that from a program that skips
-        // its pause.
-        r = run_program(input);
-    }
+    const Outcome r = run_program(input);
     EXPECT_FALSE(r.hung);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     if (under_wine()) {

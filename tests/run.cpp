@@ -6,7 +6,9 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <poll.h>
+#include <sstream>
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -58,6 +60,18 @@ void set_nonblocking(int fd)
     } else {
         const rlimit limit{options.address_space, options.address_space};
         setrlimit(RLIMIT_AS, &limit);
+    }
+    if (options.data != RLIM_INFINITY) {
+        const rlimit limit{options.data, options.data};
+        setrlimit(RLIMIT_DATA, &limit);
+    }
+    if (!options.cgroup.empty()) {
+        const std::string pid = std::to_string(getpid());
+        const int procs = open((options.cgroup + "/cgroup.procs").c_str(), O_WRONLY);
+        if (procs < 0 || write(procs, pid.data(), pid.size()) != static_cast<ssize_t>(pid.size())) {
+            _exit(126);
+        }
+        close(procs);
     }
     words.emplace_back(PROGRAM_PATH);
     std::vector<char*> argv;
@@ -200,16 +214,32 @@ Outcome run_once(const std::string& input, const RunOptions& options)
     return result;
 }
 
+// Wine's own word that it failed to run the program, as opposed to anything
+// the program or its command processor wrote: Wine's loader and server put
+// their name first.
+bool wine_failed(const Outcome& r)
+{
+    if (!under_wine() || r.exit_code == 0) {
+        return false;
+    }
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("wine: ") || line.starts_with("wineserver: ")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Outcome run_program(const std::string& input, const RunOptions& options)
 {
     Outcome result = run_once(input, options);
-    // Wine now and then fails to start a program and exits 1 before it runs
-    // (once in one CI run of about 200 Wine runs; not seen in 4,400 since).
-    // The program's first act is its prompt, so a failed run with no output
-    // at all is Wine's, and a second run tells it from the program's fault.
-    if (under_wine() && result.exit_code != 0 && result.out.empty()) {
+    // A host that fails to start Wine now and then shows in the test's
+    // output, every time.
+    if (wine_failed(result)) {
+        std::cout << "[ RETRY    ] Wine failed, status " << result.exit_code << ":\n" << result.err << std::flush;
         result = run_once(input, options);
     }
     return result;

@@ -18,6 +18,9 @@ enum class Stdout { pipe, dev_full, closed, reader_gone };
 struct RunOptions {
     Stdout stdout_to = Stdout::pipe;
     rlim_t address_space = RLIM_INFINITY;
+    rlim_t data = RLIM_INFINITY; // RLIMIT_DATA: what strict accounting of private memory allows
+    // A cgroup folder that the child joins before it runs the program.
+    std::string cgroup{};
     // Standard input from this file instead of the input string; the child's
     // peak memory counts the image it was forked from, so a large input is
     // better kept out of the test's memory.
