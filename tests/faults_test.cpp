@@ -3,8 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -20,12 +28,23 @@ std::string numbers_then(long n, const std::string& answers)
     return input + "0\n" + answers;
 }
 
+// How many numbers the dialogue says were stored; -1 when it says no count.
+long stored_count(const Outcome& r)
+{
+    const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
+    if (r.out.compare(0, before.size(), before) != 0 || r.out.size() == before.size()) {
+        return -1;
+    }
+    return std::stol(r.out.substr(before.size()));
+}
+
 TEST(Faults, MemoryRefusedKeepsWhatWasStoredAndReadsTheAnswers)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
 #endif
-    // 64 MiB of address space holds far fewer than 10 million numbers.
+    // 64 MiB of address space holds at most 8,388,608 numbers, so 10 million
+    // cannot all be stored; 777 is stored long before the space runs out.
     constexpr long fed = 10'000'000;
     const Outcome r = run_program(numbers_then(fed, "777 1 " + std::to_string(fed)), {.address_space = 64UL << 20});
     ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
@@ -44,8 +63,8 @@ struct Space {
     const char* name;
     rlim_t address_space;
     long fed;
-    long at_least;          // numbers stored
-    long at_least_emulated; // under an emulator, which moves a growing block to a hole apart from the old one
+    long at_least;          // numbers stored natively
+    long at_least_emulated; // under an emulator, whose guest space holds the emulator's own maps too
 };
 
 void PrintTo(const Space& s, std::ostream* os)
@@ -77,12 +96,117 @@ TEST_P(AddressSpace, StoresWhatFitsAndFindsTheLastStored)
 
 INSTANTIATE_TEST_SUITE_P(Limits, AddressSpace,
                          testing::Values(
-                             // Too small to reserve the whole store up front, large enough for the list.
+                             // Too small to reserve the whole store up front, large enough for the
+                             // list: every number is stored, on every build.
                              Space{"list_fits_in_1_gib", 1UL << 30, 10'000'000, 10'000'000, 10'000'000},
-                             // 8 Mi slots at most: doubling alone stops at 4 Mi; smaller steps fill
-                             // at least three quarters of the space.
-                             Space{"list_overflows_64_mib", 64UL << 20, 10'000'000, 6'000'000, 2'000'000}),
+                             // 8 Mi slots would fill the whole space, so doubling from 4,096 slots
+                             // stops at 4 Mi (4,194,304). Natively, smaller steps fill at least
+                             // three quarters of the space (6 million). An emulated 32-bit build
+                             // has less of the space to itself, yet must still pass 4 Mi, which
+                             // only smaller steps or a store sized to the space can reach.
+                             Space{"list_overflows_64_mib", 64UL << 20, 10'000'000, 6'000'000, 4'194'305}),
                          [](const testing::TestParamInfo<Space>& p) { return std::string(p.param.name); });
+
+// 256 MiB: what a small container, a CI runner or a systemd unit's MemoryMax=
+// gives. It holds at most 33,554,432 numbers.
+constexpr rlim_t quarter_gib = 256UL << 20;
+constexpr long slots_in_quarter_gib = static_cast<long>(quarter_gib / sizeof(double));
+
+TEST(Faults, DataLimitRefusesStepsAndTheAnswersAreRead)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
+#endif
+    if (under_emulator()) {
+        GTEST_SKIP() << "the emulator's own memory counts against the limit";
+    }
+    // More than the limit holds.
+    constexpr long fed = 40'000'000;
+    const Outcome r = run_program(numbers_then(fed, "777 1 " + std::to_string(fed)), {.data = quarter_gib});
+    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
+    const long stored = stored_count(r);
+    // Most of the limit: three quarters of what it holds, the rest being the
+    // program's other memory and the steps refused at the end.
+    EXPECT_GE(stored, slots_in_quarter_gib * 3 / 4);
+    EXPECT_LT(stored, slots_in_quarter_gib);
+    EXPECT_EQ(r.out, dialogue(stored, 777));
+    EXPECT_EQ(r.err, "");
+}
+
+// A memory cgroup below the one this test runs in, made for one test and
+// removed after it; the test is skipped where none can be made.
+class MemoryCgroup : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::ifstream own("/proc/self/cgroup");
+        std::string v1;
+        std::string v2;
+        for (std::string line; std::getline(own, line);) {
+            if (line.starts_with("0::")) {
+                v2 = line.substr(3);
+            } else if (const std::size_t at = line.find(":memory:"); at != std::string::npos) {
+                v1 = line.substr(at + 8);
+            }
+        }
+        v1_ = !v1.empty();
+        const std::string parent = v1_ ? "/sys/fs/cgroup/memory" + v1 : "/sys/fs/cgroup" + v2;
+        if (!v1_) {
+            std::ifstream controllers(parent + "/cgroup.subtree_control");
+            const std::string enabled((std::istreambuf_iterator<char>(controllers)), std::istreambuf_iterator<char>());
+            if (enabled.find("memory") == std::string::npos) {
+                GTEST_SKIP() << "no memory controller for the cgroups below " << parent;
+            }
+        }
+        const std::string dir =
+            parent + (parent.ends_with('/') ? "" : "/") + "wyszukiwanie-test-" + std::to_string(getpid());
+        if (mkdir(dir.c_str(), 0755) != 0) {
+            GTEST_SKIP() << "cannot make a cgroup in " << parent << ": " << std::strerror(errno);
+        }
+        dir_ = dir;
+        if (!write_file(v1_ ? "memory.limit_in_bytes" : "memory.max", std::to_string(quarter_gib))) {
+            GTEST_SKIP() << "cannot set the memory limit of " << dir_;
+        }
+        // Swap would let the group go past its limit instead of holding it.
+        static_cast<void>(write_file("memory.swap.max", "0"));
+    }
+
+    void TearDown() override
+    {
+        // The group goes once its last process is gone, which can take a moment.
+        for (int i = 0; !dir_.empty() && rmdir(dir_.c_str()) != 0 && errno == EBUSY && i < 100; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    bool write_file(const std::string& name, const std::string& value) const
+    {
+        std::ofstream file(dir_ + "/" + name);
+        file << value << std::flush;
+        return file.good();
+    }
+
+    bool v1_ = false;
+    std::string dir_;
+};
+
+TEST_F(MemoryCgroup, StoresWhatFitsAndIsNeverKilled)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory counts against the limit";
+#endif
+    constexpr long fed = 60'000'000;
+    constexpr long sought = 16'000'000;
+    const Outcome r =
+        run_program(numbers_then(fed, std::to_string(sought) + " 1 " + std::to_string(fed)), {.cgroup = dir_});
+    ASSERT_EQ(r.signal, 0) << "killed";
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const long stored = stored_count(r);
+    // At least half of what the limit holds, and never more than all of it.
+    EXPECT_GE(stored, sought);
+    EXPECT_LE(stored, slots_in_quarter_gib);
+    EXPECT_EQ(r.out, dialogue(stored, sought));
+}
 
 TEST(Faults, OutputThatCannotBeWritten)
 {
