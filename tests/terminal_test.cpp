@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -47,6 +49,9 @@ protected:
             if (job_control_) {
                 run_as_job();
             }
+            if (!locale_.empty()) {
+                setenv("LC_ALL", locale_.c_str(), 1);
+            }
             execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
         });
     }
@@ -86,8 +91,24 @@ protected:
         ASSERT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "the pause did not wait";
     }
 
+    // What the screen shows after the pause prompt once the program has
+    // ended: only the line end that follows the key, never the key itself.
+    std::string after_pause()
+    {
+        for (pollfd fd{master_, POLLIN, 0}; poll(&fd, 1, 200) > 0;) {
+            char buffer[4096];
+            const ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0) {
+                break;
+            }
+            screen_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return screen_.substr(seen_);
+    }
+
     bool job_control_ = false;
     bool nonblocking_ = false;
+    std::string locale_;
     termios before_{};
 };
 
@@ -95,9 +116,9 @@ TEST_F(Terminal, PauseWaitsForOneKeyAndRestoresTheTerminal)
 {
     run_to_pause();
     type("x");
-    EXPECT_TRUE(shows("\r\n"));
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(after_pause(), "\r\n");
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
 
@@ -107,6 +128,8 @@ struct TypeAhead {
     const char* name;
     std::string typed;
     std::string left;
+    // The user's locale: what the terminal's bytes mean.
+    const char* locale = "C.UTF-8";
 };
 
 void PrintTo(const TypeAhead& t, std::ostream* os)
@@ -116,6 +139,17 @@ void PrintTo(const TypeAhead& t, std::ostream* os)
 
 class PauseKey : public Terminal, public testing::WithParamInterface<TypeAhead> {
 protected:
+    PauseKey() { locale_ = GetParam().locale; }
+
+    void SetUp() override
+    {
+        if (std::setlocale(LC_ALL, locale_.c_str()) == nullptr) {
+            GTEST_SKIP() << "no locale " << locale_ << " here (Debian package locales, then localedef)";
+        }
+        std::setlocale(LC_ALL, "C");
+        Terminal::SetUp();
+    }
+
     // What is waiting to be read at the terminal, read without waiting for a line.
     [[nodiscard]] std::string waiting() const
     {
@@ -143,6 +177,7 @@ TEST_P(PauseKey, TakesOneKeyAndLeavesTheRest)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
     EXPECT_EQ(waiting(), GetParam().left);
+    EXPECT_EQ(after_pause(), "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
@@ -158,7 +193,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                                    "\xe2\x82\xac"
                                                    "12",
                                                    "12"},
-                                         TypeAhead{"enter", "\n7\n", "7\n"}),
+                                         TypeAhead{"enter", "\n7\n", "7\n"},
+                                         // In a single-byte character set every byte is a key, though
+                                         // o-acute, c-acute and O-acute look like UTF-8 lead bytes.
+                                         TypeAhead{"latin2_letter", "\xf3\xe6\xd3", "\xe6\xd3", "pl_PL.ISO-8859-2"},
+                                         TypeAhead{"byte_in_ascii_locale",
+                                                   "\xc4\x85"
+                                                   "b",
+                                                   "\x85"
+                                                   "b",
+                                                   "C"}),
                          [](const testing::TestParamInfo<TypeAhead>& p) { return std::string(p.param.name); });
 
 class NonBlockingTerminal : public Terminal {
