@@ -23,7 +23,7 @@ TEST(Store, PeakMemoryIsEightBytesANumber)
     GTEST_SKIP() << "AddressSanitizer's allocator copies a growing block";
 #endif
     constexpr long fed = 20'000'000;
-    const std::string path = testing::TempDir() + "store_peak_input.txt";
+    const std::string path = testing::TempDir() + "store_peak_input." + std::to_string(getpid()) + ".txt";
     {
         std::ofstream input(path);
         for (long i = 1; i <= fed; ++i) {

@@ -88,7 +88,7 @@ protected:
         return eventually([this] { return (settings_now().c_lflag & ICANON) == 0; });
     }
 
-    const std::string trace_ = testing::TempDir() + "wine_console_trace.txt";
+    const std::string trace_ = testing::TempDir() + "wine_console_trace." + std::to_string(getpid()) + ".txt";
 };
 
 TEST_F(WineConsole, DialogueAtTheConsoleReadsSmallBlocks)
