@@ -65,6 +65,17 @@ if(GZIP)
   add_custom_target(documents ALL DEPENDS ${doc}/wyszukiwanie.1.gz ${doc}/changelog.gz)
   install(FILES ${doc}/wyszukiwanie.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${doc}/changelog.gz packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+  # The Polish manual page, which man shows in a Polish locale.
+  configure_file(packaging/wyszukiwanie.pl.1.in ${doc}/pl/wyszukiwanie.1 @ONLY)
+  add_custom_command(
+    OUTPUT ${doc}/pl/wyszukiwanie.1.gz
+    COMMAND ${GZIP} -9nc ${doc}/pl/wyszukiwanie.1 > ${doc}/pl/wyszukiwanie.1.gz
+    DEPENDS ${doc}/pl/wyszukiwanie.1
+    VERBATIM)
+  add_custom_target(documents-pl ALL DEPENDS ${doc}/pl/wyszukiwanie.1.gz)
+  add_dependencies(documents documents-pl)
+  install(FILES ${doc}/pl/wyszukiwanie.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
 endif()
 
 set(CPACK_GENERATOR DEB)
