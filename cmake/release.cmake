@@ -31,6 +31,15 @@ if(WIN32)
   string(REPLACE "\n" "\r\n" text "${text}")
   file(WRITE ${PROJECT_BINARY_DIR}/LICENSE.txt "${text}")
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  # The Polish text in UTF-8 with a byte-order mark, which Notepad reads as
+  # UTF-8 on every Windows the program runs on, whatever the system's code
+  # page; Windows-1250 would show right only where that is the code page.
+  string(ASCII 239 187 191 bom)
+  file(READ ${PROJECT_SOURCE_DIR}/packaging/CZYTAJ-windows.txt text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  string(REPLACE "@VERSION@" "${PROJECT_VERSION}" text "${text}")
+  file(WRITE ${PROJECT_BINARY_DIR}/CZYTAJ.txt "${bom}${text}")
+  install(FILES ${PROJECT_BINARY_DIR}/CZYTAJ.txt DESTINATION .)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x86)
   else()
@@ -65,6 +74,17 @@ if(GZIP)
   add_custom_target(documents ALL DEPENDS ${doc}/wyszukiwanie.1.gz ${doc}/changelog.gz)
   install(FILES ${doc}/wyszukiwanie.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${doc}/changelog.gz packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+  # The Polish manual page, which man shows in a Polish locale.
+  configure_file(packaging/wyszukiwanie.pl.1.in ${doc}/pl/wyszukiwanie.1 @ONLY)
+  add_custom_command(
+    OUTPUT ${doc}/pl/wyszukiwanie.1.gz
+    COMMAND ${GZIP} -9nc ${doc}/pl/wyszukiwanie.1 > ${doc}/pl/wyszukiwanie.1.gz
+    DEPENDS ${doc}/pl/wyszukiwanie.1
+    VERBATIM)
+  add_custom_target(documents-pl ALL DEPENDS ${doc}/pl/wyszukiwanie.1.gz)
+  add_dependencies(documents documents-pl)
+  install(FILES ${doc}/pl/wyszukiwanie.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
 endif()
 
 set(CPACK_GENERATOR DEB)
