@@ -26,8 +26,10 @@ math(EXPR month "${month} + 1")
 string(REGEX REPLACE "^([0-9])$" "0\\1" month "${month}")
 string(REGEX REPLACE "^([0-9])$" "0\\1" day "${day}")
 set(WYSZUKIWANIE_DATE "${year}-${month}-${day}")
-option(WYSZUKIWANIE_RELEASE "Make the whole release with the target release (needs MinGW-w64, the Linux cross compilers and git)" OFF)
-file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md heading REGEX "^## ${PROJECT_VERSION} \\(${WYSZUKIWANIE_DATE}\\)$")
+option(WYSZUKIWANIE_RELEASE "Make the whole release with the target release (needs cross compilers and git)" OFF)
+string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md heading REGEX "^## ${version_pattern} \\(${WYSZUKIWANIE_DATE}\\)$")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog CHANGELOG.md)
 if(NOT changelog_version STREQUAL PROJECT_VERSION OR NOT WYSZUKIWANIE_DATE MATCHES "^[0-9]+-[0-9][0-9]-[0-9][0-9]$"
    OR NOT heading)
   set(why "packaging/changelog's latest entry is of ${changelog_version} (${WYSZUKIWANIE_DATE}), and CHANGELOG.md \
