@@ -8,6 +8,11 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   execute_process(COMMAND git -C "${source}" rev-parse --show-toplevel OUTPUT_VARIABLE top
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   set(epoch "")
+  # As real paths, so that a checkout reached through a symbolic link is one.
+  if(top)
+    file(REAL_PATH "${top}" top)
+    file(REAL_PATH "${source}" source)
+  endif()
   if(top AND top STREQUAL source)
     execute_process(COMMAND git -C "${source}" log -1 --format=%ct OUTPUT_VARIABLE epoch
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)

@@ -1,8 +1,48 @@
 # What a release holds and how CPack packs it: on Linux a Debian package of
-# the program, its manual page and its documents; on Windows a zip of the
-# program, a README for Windows users and the licence; and the sources as
-# tracked. The package preset also cross-builds both Windows zips.
+# the program, its manual pages and its documents; on Windows a zip of the
+# program and its texts; and the sources as tracked. The package preset also
+# cross-builds the Debian packages of the other machines and both Windows zips.
 include(GNUInstallDirs)
+
+# The manual pages, each as its source in packaging/ and where it goes under
+# the manual's folder (the Polish one is what man shows in a Polish locale);
+# and the texts of the zips, each as its source and its name in the zip. The
+# Polish text is UTF-8 with a byte-order mark, which Notepad reads as UTF-8 on
+# every Windows the program runs on, whatever the system's code page;
+# Windows-1250 would show right only where that is the code page.
+set(manual_pages wyszukiwanie.1.in=man1/wyszukiwanie.1 wyszukiwanie.pl.1.in=pl/man1/wyszukiwanie.1)
+set(zip_texts packaging/README-windows.txt=README.txt packaging/CZYTAJ-windows.txt=CZYTAJ.txt=bom
+              LICENSE=LICENSE.txt)
+
+# The version is set once, in project(). The Debian changelog's latest entry
+# must be of that version; its date is the release's date, which the manual
+# pages show and CHANGELOG.md must give too.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog entry LIMIT_COUNT 1 REGEX "^${PROJECT_NAME} \\(")
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog signature LIMIT_COUNT 1 REGEX "^ -- ")
+string(REGEX MATCH "\\(([^)]*)\\)" entry "${entry}")
+set(changelog_version "${CMAKE_MATCH_1}")
+string(REGEX MATCH ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) " signature "${signature}")
+set(day "${CMAKE_MATCH_1}")
+set(year "${CMAKE_MATCH_3}")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months "${CMAKE_MATCH_2}" month)
+math(EXPR month "${month} + 1")
+string(REGEX REPLACE "^([0-9])$" "0\\1" month "${month}")
+string(REGEX REPLACE "^([0-9])$" "0\\1" day "${day}")
+set(WYSZUKIWANIE_DATE "${year}-${month}-${day}")
+option(WYSZUKIWANIE_RELEASE "Make the whole release with the target release (needs cross compilers and git)" OFF)
+string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md heading REGEX "^## ${version_pattern} \\(${WYSZUKIWANIE_DATE}\\)$")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog CHANGELOG.md)
+if(NOT changelog_version STREQUAL PROJECT_VERSION OR NOT WYSZUKIWANIE_DATE MATCHES "^[0-9]+-[0-9][0-9]-[0-9][0-9]$"
+   OR NOT heading)
+  set(why "packaging/changelog's latest entry is of ${changelog_version} (${WYSZUKIWANIE_DATE}), and CHANGELOG.md \
+must have the heading \"## ${PROJECT_VERSION} (${WYSZUKIWANIE_DATE})\"; the project is ${PROJECT_VERSION}")
+  if(WYSZUKIWANIE_RELEASE)
+    message(FATAL_ERROR "${why}")
+  endif()
+  message(WARNING "${why}")
+endif()
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The wyszukiwanie developers")
@@ -23,23 +63,20 @@ set(CPACK_WYSZUKIWANIE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 if(WIN32)
   install(TARGETS wyszukiwanie RUNTIME DESTINATION .)
   # Notepad of older Windows shows only CRLF line ends as line ends.
-  file(READ ${PROJECT_SOURCE_DIR}/packaging/README-windows.txt text)
-  string(REPLACE "\n" "\r\n" text "${text}")
-  string(REPLACE "@VERSION@" "${PROJECT_VERSION}" text "${text}")
-  file(WRITE ${PROJECT_BINARY_DIR}/README.txt "${text}")
-  file(READ ${PROJECT_SOURCE_DIR}/LICENSE text)
-  string(REPLACE "\n" "\r\n" text "${text}")
-  file(WRITE ${PROJECT_BINARY_DIR}/LICENSE.txt "${text}")
-  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
-  # The Polish text in UTF-8 with a byte-order mark, which Notepad reads as
-  # UTF-8 on every Windows the program runs on, whatever the system's code
-  # page; Windows-1250 would show right only where that is the code page.
-  string(ASCII 239 187 191 bom)
-  file(READ ${PROJECT_SOURCE_DIR}/packaging/CZYTAJ-windows.txt text)
-  string(REPLACE "\n" "\r\n" text "${text}")
-  string(REPLACE "@VERSION@" "${PROJECT_VERSION}" text "${text}")
-  file(WRITE ${PROJECT_BINARY_DIR}/CZYTAJ.txt "${bom}${text}")
-  install(FILES ${PROJECT_BINARY_DIR}/CZYTAJ.txt DESTINATION .)
+  foreach(text IN LISTS zip_texts)
+    string(REPLACE "=" ";" text "${text}")
+    list(GET text 0 source)
+    list(GET text 1 name)
+    file(READ ${PROJECT_SOURCE_DIR}/${source} content)
+    string(REPLACE "\n" "\r\n" content "${content}")
+    string(REPLACE "@VERSION@" "${PROJECT_VERSION}" content "${content}")
+    set(mark "")
+    if(text MATCHES ";bom$")
+      string(ASCII 239 187 191 mark)
+    endif()
+    file(WRITE ${PROJECT_BINARY_DIR}/zip/${name} "${mark}${content}")
+    install(FILES ${PROJECT_BINARY_DIR}/zip/${name} DESTINATION .)
+  endforeach()
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x86)
   else()
@@ -59,40 +96,53 @@ if(CMAKE_OBJCOPY)
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/wyszukiwanie\")")
 endif()
 
-# Debian wants the manual page and the changelog compressed, and no time
-# stamp in them, so that a rebuild gives the same bytes.
-find_program(GZIP gzip)
-if(GZIP)
-  set(doc ${PROJECT_BINARY_DIR}/doc)
-  configure_file(packaging/wyszukiwanie.1.in ${doc}/wyszukiwanie.1 @ONLY)
+# Debian wants the manual pages and the changelog compressed, and no time
+# stamp in them, so that a rebuild gives the same bytes. Without gzip a plain
+# install would go without them, unnoticed.
+find_program(GZIP gzip REQUIRED)
+set(doc ${PROJECT_BINARY_DIR}/doc)
+set(documents ${doc}/changelog.gz)
+add_custom_command(
+  OUTPUT ${doc}/changelog.gz
+  COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${doc}/changelog.gz
+  DEPENDS packaging/changelog
+  VERBATIM)
+foreach(page IN LISTS manual_pages)
+  string(REPLACE "=" ";" page "${page}")
+  list(GET page 0 source)
+  list(GET page 1 target)
+  configure_file(packaging/${source} ${doc}/${target} @ONLY)
+  get_filename_component(folder ${target} DIRECTORY)
   add_custom_command(
-    OUTPUT ${doc}/wyszukiwanie.1.gz ${doc}/changelog.gz
-    COMMAND ${GZIP} -9nc ${doc}/wyszukiwanie.1 > ${doc}/wyszukiwanie.1.gz
-    COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${doc}/changelog.gz
-    DEPENDS ${doc}/wyszukiwanie.1 packaging/changelog
+    OUTPUT ${doc}/${target}.gz
+    COMMAND ${GZIP} -9nc ${doc}/${target} > ${doc}/${target}.gz
+    DEPENDS ${doc}/${target}
     VERBATIM)
-  add_custom_target(documents ALL DEPENDS ${doc}/wyszukiwanie.1.gz ${doc}/changelog.gz)
-  install(FILES ${doc}/wyszukiwanie.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${doc}/changelog.gz packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-  # The Polish manual page, which man shows in a Polish locale.
-  configure_file(packaging/wyszukiwanie.pl.1.in ${doc}/pl/wyszukiwanie.1 @ONLY)
-  add_custom_command(
-    OUTPUT ${doc}/pl/wyszukiwanie.1.gz
-    COMMAND ${GZIP} -9nc ${doc}/pl/wyszukiwanie.1 > ${doc}/pl/wyszukiwanie.1.gz
-    DEPENDS ${doc}/pl/wyszukiwanie.1
-    VERBATIM)
-  add_custom_target(documents-pl ALL DEPENDS ${doc}/pl/wyszukiwanie.1.gz)
-  add_dependencies(documents documents-pl)
-  install(FILES ${doc}/pl/wyszukiwanie.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
-endif()
+  list(APPEND documents ${doc}/${target}.gz)
+  install(FILES ${doc}/${target}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})
+endforeach()
+add_custom_target(documents ALL DEPENDS ${documents})
+install(FILES ${doc}/changelog.gz packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING)
+  # Debian's names of the machines that cmake/linux-gnu.cmake builds for.
+  set(debian_arch_aarch64-linux-gnu arm64)
+  set(debian_arch_arm-linux-gnueabihf armhf)
+  set(debian_arch_i686-linux-gnu i386)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch_${LINUX_TRIPLET}})
+  if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+    message(FATAL_ERROR "no Debian package for ${LINUX_TRIPLET}")
+  endif()
+  # Its dependencies come from the libraries the program needs, at pack time.
+  set(CPACK_WYSZUKIWANIE_OBJDUMP ${CMAKE_OBJDUMP})
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
 # What only the Debian package holds, added once its files are staged.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-only.cmake)
 set(CPACK_PACKAGE_DESCRIPTION
@@ -104,39 +154,94 @@ Polish. It reads standard input and writes standard output only, so
 scripts can pipe millions of numbers through it.")
 include(CPack)
 
-# The whole release, made by the target release: the Windows zips, cross-built
-# and packed by CPack in trees of their own; the source archive, exactly the
-# tracked files of the last commit; then the Debian package and SHA256SUMS.
+# The whole release, made by the target release: the Debian packages of the
+# other machines and the Windows zips, cross-built and packed by CPack in trees
+# of their own; the source archive, exactly the tracked files of the last
+# commit; then the Debian package of this machine and SHA256SUMS.
 # cpack runs with a fixed umask and time zone, which the archives' modes and
 # the zips' DOS times would otherwise carry from whoever runs it.
-option(WYSZUKIWANIE_RELEASE "Make the whole release with the target release (needs MinGW-w64 and git)" OFF)
+# The source archive is the commit, the programs the working tree: a tree
+# with uncommitted changes is refused, unless WYSZUKIWANIE_RELEASE_UNCOMMITTED
+# says to go on, as the test build does to check the tree it tests.
+option(WYSZUKIWANIE_RELEASE_UNCOMMITTED "Make the release from a tree with uncommitted changes (for the tests)" OFF)
 if(WYSZUKIWANIE_RELEASE)
+  # The source folder is a checkout when it is git's top folder; compared as
+  # real paths, so that a checkout reached through a symbolic link is one.
+  find_package(Git)
+  set(checkout OFF)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --show-toplevel OUTPUT_VARIABLE top
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    file(REAL_PATH "${PROJECT_SOURCE_DIR}" source)
+    if(top)
+      file(REAL_PATH "${top}" top)
+    endif()
+    if(top STREQUAL source)
+      set(checkout ON)
+    endif()
+  endif()
+
   set(fixed sh -c "umask 022 && TZ=UTC0 LC_ALL=C exec \"$@\"" fixed)
+  set(release_steps "")
+  if(checkout)
+    set(status ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} status --porcelain --untracked-files=normal)
+    execute_process(COMMAND ${status} OUTPUT_VARIABLE changes COMMAND_ERROR_IS_FATAL ANY)
+    if(changes AND NOT WYSZUKIWANIE_RELEASE_UNCOMMITTED)
+      message(FATAL_ERROR "uncommitted changes: the source archive would be the last commit, the programs this "
+                          "tree. Commit or stash them first.\n${changes}")
+    elseif(changes)
+      message(WARNING "this release is made from uncommitted changes, which its source archive lacks:\n${changes}")
+    endif()
+    # Again when the release is made, as the tree may have changed since.
+    if(WYSZUKIWANIE_RELEASE_UNCOMMITTED)
+      set(then "echo \"warning: uncommitted changes, not in the source archive:\"; echo \"$changes\"")
+    else()
+      set(then "echo \"uncommitted changes: commit or stash them first\"; echo \"$changes\"; exit 1")
+    endif()
+    add_custom_target(committed
+      COMMAND sh -c "changes=$(\"$@\") || exit 1; if [ -n \"$changes\" ]; then ${then}; fi" committed ${status}
+      VERBATIM)
+    list(APPEND release_steps committed)
+  endif()
+
   include(ExternalProject)
-  foreach(target IN ITEMS x86:i686-w64-mingw32 x64:x86_64-w64-mingw32)
-    string(REPLACE ":" ";" target "${target}")
-    list(GET target 0 arch)
-    list(GET target 1 triplet)
-    ExternalProject_Add(windows-${arch}-zip
+  function(add_release_build name)
+    ExternalProject_Add(${name}
       SOURCE_DIR ${PROJECT_SOURCE_DIR}
-      BINARY_DIR ${PROJECT_BINARY_DIR}/windows-${arch}
-      CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64.cmake -DMINGW_TRIPLET=${triplet}
-                 -DCMAKE_BUILD_TYPE=Release
+      BINARY_DIR ${PROJECT_BINARY_DIR}/${name}
+      CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release ${ARGN}
       BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR>
       COMMAND ${fixed} ${CMAKE_CPACK_COMMAND} --config <BINARY_DIR>/CPackConfig.cmake -B ${PROJECT_BINARY_DIR}
       BUILD_ALWAYS ON
       EXCLUDE_FROM_ALL ON
       INSTALL_COMMAND "")
+    if(TARGET committed)
+      add_dependencies(${name} committed)
+    endif()
+    set(release_steps ${release_steps} ${name} PARENT_SCOPE)
+  endfunction()
+  foreach(target IN ITEMS x86:i686-w64-mingw32 x64:x86_64-w64-mingw32)
+    string(REPLACE ":" ";" target "${target}")
+    list(GET target 0 arch)
+    list(GET target 1 triplet)
+    add_release_build(windows-${arch} -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64.cmake
+                      -DMINGW_TRIPLET=${triplet})
+  endforeach()
+  # Built with the same hardening flags as this machine's package.
+  foreach(triplet IN ITEMS aarch64-linux-gnu arm-linux-gnueabihf i686-linux-gnu)
+    add_release_build(${triplet} -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-gnu.cmake
+                      -DLINUX_TRIPLET=${triplet} -DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}
+                      -DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS})
   endforeach()
 
-  find_package(Git)
-  if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  if(checkout)
     set(tar ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}.tar)
     add_custom_target(source-archive
       COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} -c tar.umask=0022 archive --format=tar
               --prefix=${PROJECT_NAME}-${PROJECT_VERSION}/ -o ${tar} HEAD
       COMMAND ${GZIP} -9nf ${tar}
       VERBATIM)
+    add_dependencies(source-archive committed)
   else()
     message(WARNING "No source archive in this release: it is made from a git checkout, with git")
     add_custom_target(source-archive)
@@ -148,5 +253,5 @@ if(WYSZUKIWANIE_RELEASE)
             -P ${PROJECT_SOURCE_DIR}/cmake/checksums.cmake
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     VERBATIM)
-  add_dependencies(release wyszukiwanie documents source-archive windows-x86-zip windows-x64-zip)
+  add_dependencies(release wyszukiwanie documents source-archive ${release_steps})
 endif()

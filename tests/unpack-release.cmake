@@ -1,36 +1,75 @@
-# Unpacks the release in RELEASE into INTO as a user would: the Debian package
-# into a throwaway root, each zip and the source archive into a folder of its
-# own; and checks what a user reads first in each zip.
+# Unpacks the release in RELEASE into INTO as a user would: each Debian
+# package into a throwaway root of its own, deb-ARCH, each zip and the source
+# archive into a folder of its own; and checks what each holds: a package its
+# machine, program, documents and manual pages (MAN_PAGES, under
+# usr/share/man, parted by colons); a zip its program, README.txt, CZYTAJ.txt
+# and LICENSE.txt, every text with CRLF line ends.
 # The source archive must hold exactly the files that git tracks in the
 # commit of the source tree SOURCE.
-#   cmake -DRELEASE=build/package -DINTO=unpacked -DVERSION=1.0.0 -DSOURCE=. -P unpack-release.cmake
-file(REMOVE_RECURSE "${INTO}")
-file(GLOB deb "${RELEASE}/wyszukiwanie_${VERSION}_*.deb")
-if(NOT deb)
-  message(FATAL_ERROR "no Debian package of ${VERSION} in ${RELEASE}")
+#   cmake -DRELEASE=build/package -DINTO=unpacked -DVERSION=1.1.0 -DSOURCE=. [-DMAN_PAGES=man1/wyszukiwanie.1.gz:...]
+#         -P unpack-release.cmake
+if(NOT DEFINED MAN_PAGES)
+  set(MAN_PAGES man1/wyszukiwanie.1.gz)
 endif()
-file(MAKE_DIRECTORY "${INTO}/deb")
-execute_process(COMMAND dpkg-deb -x ${deb} "${INTO}/deb" COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE ":" ";" MAN_PAGES "${MAN_PAGES}")
+file(REMOVE_RECURSE "${INTO}")
+foreach(arch IN ITEMS amd64 arm64 armhf i386)
+  set(deb "${RELEASE}/wyszukiwanie_${VERSION}_${arch}.deb")
+  if(NOT EXISTS "${deb}")
+    message(FATAL_ERROR "no Debian package of ${VERSION} for ${arch} in ${RELEASE}")
+  endif()
+  execute_process(COMMAND dpkg-deb -f "${deb}" Architecture OUTPUT_VARIABLE field OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT field STREQUAL arch)
+    message(FATAL_ERROR "${deb} is for ${field}, not ${arch}")
+  endif()
+  set(root "${INTO}/deb-${arch}")
+  file(MAKE_DIRECTORY "${root}")
+  execute_process(COMMAND dpkg-deb -x "${deb}" "${root}" COMMAND_ERROR_IS_FATAL ANY)
+  set(files usr/bin/wyszukiwanie usr/share/doc/wyszukiwanie/copyright usr/share/doc/wyszukiwanie/changelog.gz)
+  foreach(page IN LISTS MAN_PAGES)
+    list(APPEND files usr/share/man/${page})
+  endforeach()
+  foreach(file IN LISTS files)
+    if(NOT EXISTS "${root}/${file}")
+      message(FATAL_ERROR "${deb} has no ${file}")
+    endif()
+  endforeach()
+endforeach()
 
 foreach(arch IN ITEMS x86 x64)
   set(name wyszukiwanie-${VERSION}-windows-${arch})
+  if(NOT EXISTS "${RELEASE}/${name}.zip")
+    message(FATAL_ERROR "no ${name}.zip in ${RELEASE}")
+  endif()
   file(ARCHIVE_EXTRACT INPUT "${RELEASE}/${name}.zip" DESTINATION "${INTO}/windows-${arch}")
-  foreach(file IN ITEMS wyszukiwanie.exe README.txt LICENSE.txt)
+  foreach(file IN ITEMS wyszukiwanie.exe README.txt CZYTAJ.txt LICENSE.txt)
     if(NOT EXISTS "${INTO}/windows-${arch}/${name}/${file}")
       message(FATAL_ERROR "${name}.zip has no ${file}")
     endif()
   endforeach()
-  file(READ "${INTO}/windows-${arch}/${name}/README.txt" readme HEX)
-  string(REGEX MATCHALL "(..)" bytes "${readme}")
-  set(previous "")
-  foreach(byte IN LISTS bytes)
-    if(byte STREQUAL "0a" AND NOT previous STREQUAL "0d")
-      message(FATAL_ERROR "${name}.zip: README.txt has a line end without CR")
-    endif()
-    set(previous ${byte})
+  # Notepad takes the Polish text for UTF-8 by its byte-order mark alone.
+  file(READ "${INTO}/windows-${arch}/${name}/CZYTAJ.txt" mark LIMIT 3 HEX)
+  if(NOT mark STREQUAL "efbbbf")
+    message(FATAL_ERROR "${name}.zip: CZYTAJ.txt does not start with UTF-8's byte-order mark")
+  endif()
+  file(GLOB texts RELATIVE "${INTO}/windows-${arch}/${name}" "${INTO}/windows-${arch}/${name}/*.txt")
+  foreach(text IN LISTS texts)
+    file(READ "${INTO}/windows-${arch}/${name}/${text}" content HEX)
+    string(REGEX MATCHALL "(..)" bytes "${content}")
+    set(previous "")
+    foreach(byte IN LISTS bytes)
+      if(byte STREQUAL "0a" AND NOT previous STREQUAL "0d")
+        message(FATAL_ERROR "${name}.zip: ${text} has a line end without CR")
+      endif()
+      set(previous ${byte})
+    endforeach()
   endforeach()
 endforeach()
 
+if(NOT EXISTS "${RELEASE}/wyszukiwanie-${VERSION}.tar.gz")
+  message(FATAL_ERROR "no wyszukiwanie-${VERSION}.tar.gz in ${RELEASE}")
+endif()
 file(ARCHIVE_EXTRACT INPUT "${RELEASE}/wyszukiwanie-${VERSION}.tar.gz" DESTINATION "${INTO}/source")
 file(GLOB_RECURSE built "${INTO}/source/*/build/*" "${INTO}/source/*.o" "${INTO}/source/*.exe")
 if(built)
