@@ -100,11 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Limits, AddressSpace,
                              // list: every number is stored, on every build.
                              Space{"list_fits_in_1_gib", 1UL << 30, 10'000'000, 10'000'000, 10'000'000},
                              // 8 Mi slots would fill the whole space, so doubling from 4,096 slots
-                             // stops at 4 Mi (4,194,304). Natively, smaller steps fill at least
-                             // three quarters of the space (6 million). An emulated 32-bit build
-                             // has less of the space to itself, yet must still pass 4 Mi, which
-                             // only smaller steps or a store sized to the space can reach.
-                             Space{"list_overflows_64_mib", 64UL << 20, 10'000'000, 6'000'000, 4'194'305}),
+                             // stops at 4 Mi (4,194,304) at best. Natively, smaller steps fill at
+                             // least three quarters of the space (6 million). Under an emulator the
+                             // guest's stack and the emulator's maps take a share, and a block that
+                             // must move needs room for itself twice: doubling alone stopped at
+                             // 2 Mi (2,097,152) there, so a store filled by smaller steps, or
+                             // reserved to fit the space, must pass it.
+                             Space{"list_overflows_64_mib", 64UL << 20, 10'000'000, 6'000'000, 2'500'000}),
                          [](const testing::TestParamInfo<Space>& p) { return std::string(p.param.name); });
 
 // 256 MiB: what a small container, a CI runner or a systemd unit's MemoryMax=
