@@ -66,6 +66,7 @@ const Case cases[] = {
     {"point_zero_closes", "5 .0 5 1 9", 1, 1},
     {"zero_point_closes", "5 0. 5 1 9", 1, 1},
     {"zero_tiny_exponent_closes", "5 0e-999 5 1 9", 1, 1},
+    {"zero_upper_exponent_closes", "5 0E5 5 1 9", 1, 1},
     {"long_zero_closes", "5 " + std::string(3000, '0') + ".000 5 1 9", 1, 1},
     // What the search compares.
     {"stored_two_point_zero_equals_two", "2.0 0 2 1 1", 1, 1},
