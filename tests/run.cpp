@@ -216,11 +216,18 @@ Outcome run_once(const std::string& input, const RunOptions& options)
 
 // Wine's own word that it failed to run the program, as opposed to anything
 // the program or its command processor wrote: Wine's loader and server put
-// their name first.
+// their name first. Or Wine's status alone: the program exits 0 whatever
+// happens, and a program that crashes under Wine gets Wine's report on
+// standard error, so a failing status with nothing written on either stream
+// is Wine failing to start it (seen in CI: status 1 after 48 ms, 1 run in
+// about 200).
 bool wine_failed(const Outcome& r)
 {
-    if (!under_wine() || r.exit_code == 0) {
+    if (!under_wine() || r.exit_code == 0 || r.signal != 0) {
         return false;
+    }
+    if (r.out.empty() && r.err.empty()) {
+        return true;
     }
     std::istringstream lines(r.err);
     for (std::string line; std::getline(lines, line);) {
