@@ -233,9 +233,10 @@ std::int32_t zarezerwuj()
     void* blok = bez_dostepu(bajty);
 #if UINTPTR_MAX <= UINT32_MAX
     // A 32-bit address space rarely has the whole store free in one block:
-    // take the largest that maps, to a megabyte, less an eighth for the
-    // program's other allocations, so that the store grows in place instead
-    // of being moved through a space that must hold it twice.
+    // take the largest that maps, to a megabyte, so that the store grows in
+    // place instead of being moved through a space that must hold it twice.
+    // Where that leaves no room for the program's other allocations, such
+    // as the input buffer, an eighth of it goes back.
     if (blok == nullptr) {
         constexpr std::size_t mega = std::size_t{1} << 20;
         std::size_t mapuje = 0;
@@ -249,8 +250,16 @@ std::int32_t zarezerwuj()
                 nie_mapuje = proba;
             }
         }
-        bajty = (mapuje - mapuje / 8) / mega * mega;
+        bajty = mapuje / mega * mega;
         blok = bajty == 0 ? nullptr : bez_dostepu(bajty);
+        constexpr std::size_t reszta = 16 * mega;
+        if (void* const probny = blok == nullptr ? nullptr : bez_dostepu(reszta); probny != nullptr) {
+            munmap(probny, reszta);
+        } else if (blok != nullptr) {
+            const std::size_t oddane = bajty / 8 / mega * mega;
+            bajty -= oddane;
+            munmap(static_cast<char*>(blok) + bajty, oddane);
+        }
     }
 #endif
     if (blok == nullptr) {

@@ -57,6 +57,21 @@ TEST(Faults, MemoryRefusedKeepsWhatWasStoredAndReadsTheAnswers)
     EXPECT_EQ(r.out, dialogue(stored, 777));
 }
 
+TEST(Faults, ItemTooLongForMemoryIsUnreadable)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    // One item of 48 Mi digits, the number 1, cannot be held whole in 64 MiB
+    // beside the program's own: it is unreadable, not read in part as a 0 that
+    // would close the list, and its line goes with it.
+    const std::string item = std::string(48UL << 20, '0') + "1";
+    const Outcome r = run_program("5 " + item + " 9 9 9\n5 1 1", {.address_space = 64UL << 20});
+    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
+    EXPECT_EQ(r.out, dialogue(1, 1));
+    EXPECT_EQ(r.err, "");
+}
+
 // How much an address space that cannot take the whole store still holds: all
 // of a list that fits, and most of the space when the list does not.
 struct Space {

@@ -17,6 +17,7 @@
 #include <pty.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <thread>
@@ -52,6 +53,13 @@ protected:
             if (!locale_.empty()) {
                 setenv("LC_ALL", locale_.c_str(), 1);
             }
+            if (hangup_ignored_) {
+                // As nohup starts it.
+                static_cast<void>(std::signal(SIGHUP, SIG_IGN));
+            }
+            // SIGQUIT's core would only litter the test's folder.
+            const rlimit no_core{0, 0};
+            setrlimit(RLIMIT_CORE, &no_core);
             execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
         });
     }
@@ -108,6 +116,7 @@ protected:
 
     bool job_control_ = false;
     bool nonblocking_ = false;
+    bool hangup_ignored_ = false;
     std::string locale_;
     termios before_{};
 };
@@ -194,6 +203,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                                    "12",
                                                    "12"},
                                          TypeAhead{"enter", "\n7\n", "7\n"},
+                                         TypeAhead{"modified_arrow", "\x1b[1;5Aab", "ab"},
+                                         TypeAhead{"four_byte_sign",
+                                                   "\xf0\x9f\x98\x80"
+                                                   "z",
+                                                   "z"},
+                                         // Escape alone is a key too, and the pause does not wait for more.
+                                         TypeAhead{"escape_alone", "\x1b", ""},
                                          // In a single-byte character set every byte is a key, though
                                          // o-acute, c-acute and O-acute look like UTF-8 lead bytes.
                                          TypeAhead{"latin2_letter", "\xf3\xe6\xd3", "\xe6\xd3", "pl_PL.ISO-8859-2"},
@@ -246,15 +262,18 @@ TEST_F(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
     const pid_t job = tcgetpgrp(master_);
     ASSERT_GT(job, 0);
     ASSERT_NE(job, pid_) << "the program is not a job of its own";
-    type("\x1a");
-    ASSERT_TRUE(eventually([&] { return state(job) == 'T'; })) << "Ctrl-Z did not stop the program";
-    EXPECT_TRUE(same_settings(settings_now(), before_)) << "the terminal was left raw while stopped";
-    // A shell puts back its own settings whatever the job left, then `fg`.
-    tcsetattr(slave_, TCSANOW, &before_);
-    kill(-job, SIGCONT);
-    EXPECT_TRUE(eventually([&] { return (settings_now().c_lflag & ICANON) == 0; }))
-        << "the pause did not take its mode again";
-    EXPECT_TRUE(shows(pause_prompt)) << "the pause prompt was not written again";
+    // Twice: the second Ctrl-Z must find the pause as ready as the first.
+    for (int round = 1; round <= 2; ++round) {
+        type("\x1a");
+        ASSERT_TRUE(eventually([&] { return state(job) == 'T'; })) << "Ctrl-Z did not stop the program, " << round;
+        EXPECT_TRUE(same_settings(settings_now(), before_)) << "the terminal was left raw while stopped, " << round;
+        // A shell puts back its own settings whatever the job left, then `fg`.
+        tcsetattr(slave_, TCSANOW, &before_);
+        kill(-job, SIGCONT);
+        EXPECT_TRUE(eventually([&] { return (settings_now().c_lflag & ICANON) == 0; }))
+            << "the pause did not take its mode again, " << round;
+        EXPECT_TRUE(shows(pause_prompt)) << "the pause prompt was not written again, " << round;
+    }
     type("x");
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -289,7 +308,53 @@ TEST_P(TerminalInterrupt, RestoresTheTerminal)
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalInterrupt,
                          testing::Values(Interrupt{"ctrl_c", SIGINT, true}, Interrupt{"sigint", SIGINT, false},
-                                         Interrupt{"sigterm", SIGTERM, false}, Interrupt{"sighup", SIGHUP, false}),
+                                         Interrupt{"sigterm", SIGTERM, false}, Interrupt{"sighup", SIGHUP, false},
+                                         Interrupt{"sigquit", SIGQUIT, false}),
                          [](const testing::TestParamInfo<Interrupt>& p) { return std::string(p.param.name); });
+
+// Ctrl-D at a prompt on a terminal ends the input for good: the prompts that
+// follow take no more lines, and only the pause waits for a key.
+TEST_F(Terminal, EndOfInputAtAPromptIsFinal)
+{
+    ASSERT_TRUE(shows("Wprowadz liczby z ktorych chcesz wyszukiwac"));
+    type("4 7\n0\n");
+    ASSERT_TRUE(shows("Wprowadziles 2 liczbPodaj liczbe do wyszukania"));
+    type("\x04");
+    ASSERT_TRUE(shows("Podaj od ktorego miejsca chcesz szukacPodaj do ktorego miejsca chcesz szukac"
+                      "Szukanej liczby nie ma posrod podanego zbioru" +
+                      pause_prompt));
+    type("x");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+}
+
+// Started with SIGHUP ignored, as nohup does: a hangup signal does not end the
+// pause, but a terminal that is really gone does.
+class HangupIgnored : public Terminal {
+protected:
+    HangupIgnored() { hangup_ignored_ = true; }
+};
+
+TEST_F(HangupIgnored, SignalLeavesThePauseWaiting)
+{
+    run_to_pause();
+    kill(pid_, SIGHUP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "an ignored SIGHUP ended the pause";
+    type("x");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+}
+
+TEST_F(HangupIgnored, TerminalGoneEndsThePause)
+{
+    run_to_pause();
+    close(master_);
+    master_ = -1;
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
 
 } // namespace
