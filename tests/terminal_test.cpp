@@ -208,6 +208,25 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                                    "\xf0\x9f\x98\x80"
                                                    "z",
                                                    "z"},
+                                         // Only bytes that continue a character are part of it, and only
+                                         // a true lead byte starts one.
+                                         TypeAhead{"lead_then_letter",
+                                                   "\xe2"
+                                                   "ab",
+                                                   "b"},
+                                         TypeAhead{"lead_then_lead",
+                                                   "\xe2\xc4\x85"
+                                                   "b",
+                                                   "\x85"
+                                                   "b"},
+                                         TypeAhead{"overlong_lead",
+                                                   "\xc0"
+                                                   "ab",
+                                                   "ab"},
+                                         TypeAhead{"lead_past_f4",
+                                                   "\xf5"
+                                                   "abc",
+                                                   "abc"},
                                          // Escape alone is a key too, and the pause does not wait for more.
                                          TypeAhead{"escape_alone", "\x1b", ""},
                                          // In a single-byte character set every byte is a key, though
