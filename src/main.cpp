@@ -714,7 +714,7 @@ bool terminal_w_utf8()
     const std::string zapamietany = nasz != nullptr ? nasz : "C";
     const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && (std::string_view{nl_langinfo(CODESET)} == "UTF-8" ||
                                                                   std::string_view{nl_langinfo(CODESET)} == "utf8");
-    std::setlocale(LC_CTYPE, zapamietany.c_str());
+    static_cast<void>(std::setlocale(LC_CTYPE, zapamietany.c_str()));
     return utf8;
 }
 
