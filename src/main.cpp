@@ -706,16 +706,43 @@ int bajt_zaraz()
     return -1;
 }
 
-// Whether the user's locale says that the terminal sends UTF-8. The program
-// itself keeps the C locale, so the user's is taken only for this look.
+// Whether a character set's name, or a locale's name that carries one, is
+// that of a single-byte set: an ISO-8859 part or a Windows code page.
+bool jednobajtowy(std::string_view nazwa)
+{
+    std::string litery;
+    for (const char c : nazwa) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+            litery += c;
+        } else if (c >= 'a' && c <= 'z') {
+            litery += static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return litery.find("ISO8859") != std::string::npos || litery.find("CP125") != std::string::npos ||
+           litery.find("WINDOWS125") != std::string::npos || litery.find("KOI8") != std::string::npos;
+}
+
+// Whether the terminal sends UTF-8, as every modern terminal does, unless the
+// user's locale says otherwise: a C locale, or one that is named but was never
+// generated, says nothing of the terminal. The program itself keeps the C
+// locale, so the user's is taken only for this look.
 bool terminal_w_utf8()
 {
     const char* const nasz = std::setlocale(LC_CTYPE, nullptr);
     const std::string zapamietany = nasz != nullptr ? nasz : "C";
-    const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && (std::string_view{nl_langinfo(CODESET)} == "UTF-8" ||
-                                                                  std::string_view{nl_langinfo(CODESET)} == "utf8");
+    std::string zestaw;
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+        zestaw = nl_langinfo(CODESET);
+    } else {
+        for (const char* const zmienna : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            if (const char* const nazwa = std::getenv(zmienna); nazwa != nullptr && *nazwa != '\0') {
+                zestaw = nazwa;
+                break;
+            }
+        }
+    }
     static_cast<void>(std::setlocale(LC_CTYPE, zapamietany.c_str()));
-    return utf8;
+    return !jednobajtowy(zestaw);
 }
 
 // Takes one key from the terminal, a byte at a time, so that whatever was

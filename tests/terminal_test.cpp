@@ -139,6 +139,8 @@ struct TypeAhead {
     std::string left;
     // The user's locale: what the terminal's bytes mean.
     const char* locale = "C.UTF-8";
+    // Whether that locale is one the system has, or only a name in the environment.
+    bool generated = true;
 };
 
 void PrintTo(const TypeAhead& t, std::ostream* os)
@@ -152,8 +154,10 @@ protected:
 
     void SetUp() override
     {
-        if (std::setlocale(LC_ALL, locale_.c_str()) == nullptr) {
-            GTEST_SKIP() << "no locale " << locale_ << " here (Debian package locales, then localedef)";
+        const bool here = std::setlocale(LC_ALL, locale_.c_str()) != nullptr;
+        if (here != GetParam().generated) {
+            GTEST_SKIP() << (here ? "the locale " + locale_ + " exists here"
+                                  : "no locale " + locale_ + " here (Debian package locales, then localedef)");
         }
         std::setlocale(LC_ALL, "C");
         Terminal::SetUp();
@@ -232,12 +236,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                          // In a single-byte character set every byte is a key, though
                                          // o-acute, c-acute and O-acute look like UTF-8 lead bytes.
                                          TypeAhead{"latin2_letter", "\xf3\xe6\xd3", "\xe6\xd3", "pl_PL.ISO-8859-2"},
-                                         TypeAhead{"byte_in_ascii_locale",
+                                         // A C locale, or one named but never generated, says nothing
+                                         // of the terminal, which sends UTF-8; only a name that says
+                                         // otherwise makes every byte a key.
+                                         TypeAhead{"utf8_letter_in_c_locale",
                                                    "\xc4\x85"
                                                    "b",
-                                                   "\x85"
+                                                   "b", "C"},
+                                         TypeAhead{"utf8_letter_in_missing_locale",
+                                                   "\xc4\x85"
                                                    "b",
-                                                   "C"}),
+                                                   "b", "xx_YY.UTF-8", false},
+                                         TypeAhead{"latin2_letter_in_missing_locale", "\xf3\xe6\xd3", "\xe6\xd3",
+                                                   "xx_YY.ISO-8859-2", false}),
                          [](const testing::TestParamInfo<TypeAhead>& p) { return std::string(p.param.name); });
 
 class NonBlockingTerminal : public Terminal {
