@@ -150,8 +150,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 reports how many it stored, asks for a whole number and a range of
 positions, searches that range in order and reports the position found or
 that the number is not there, then waits for a key. Its messages are in
-Polish. It reads standard input and writes standard output only, so
-scripts can pipe millions of numbers through it.")
+Polish. It reads its numbers and answers from standard input and writes
+only to standard output, so scripts can pipe millions of numbers through
+it. To size its store it also reads /proc/meminfo and the files of its
+memory cgroups, and it leaves the system a margin of free memory.")
 include(CPack)
 
 # The whole release, made by the target release: the Debian packages of the
