@@ -526,11 +526,14 @@ std::size_t odczytaj(char* dokad, std::size_t ile)
 class Wejscie final : public std::streambuf {
 public:
     // The first block is taken before the store holds its address space, so
-    // that a limit on that space never leaves the input without a buffer.
-    explicit Wejscie(std::ostream& powiazane)
-        : powiazane_(powiazane), odczyt_(rozmiar_odczytu()), bufor_(static_cast<char*>(std::malloc(odczyt_))),
-          rozmiar_(bufor_ == nullptr ? 0 : odczyt_)
+    // that a limit on that space never leaves the input without a buffer; a
+    // smaller one where the limit leaves no room for a large one.
+    explicit Wejscie(std::ostream& powiazane) : powiazane_(powiazane), odczyt_(rozmiar_odczytu())
     {
+        for (std::size_t rozmiar = odczyt_; bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
+            bufor_ = static_cast<char*>(std::malloc(rozmiar));
+            rozmiar_ = bufor_ == nullptr ? 0 : rozmiar;
+        }
     }
     Wejscie(const Wejscie&) = delete;
     Wejscie& operator=(const Wejscie&) = delete;
@@ -593,8 +596,8 @@ protected:
 private:
     std::ostream& powiazane_;
     const std::size_t odczyt_;
-    char* bufor_;
-    std::size_t rozmiar_;
+    char* bufor_ = nullptr;
+    std::size_t rozmiar_ = 0;
     bool koniec_ = false;
 };
 
