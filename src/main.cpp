@@ -180,12 +180,12 @@ std::vector<std::string> grupy_pamieci(bool& jest_v1)
             miejsca.emplace_back(punkt, korzen);
         }
     }
-    if (jest_v1) {
-        miejsca.emplace_back("/sys/fs/cgroup/" + kontrolery, "/");
-        miejsca.emplace_back("/sys/fs/cgroup/memory", "/");
-    } else {
-        miejsca.emplace_back("/sys/fs/cgroup", "/");
-        miejsca.emplace_back("/sys/fs/cgroup/unified", "/");
+    for (const std::string& punkt :
+         jest_v1 ? std::vector<std::string>{"/sys/fs/cgroup/" + kontrolery, "/sys/fs/cgroup/memory"}
+                 : std::vector<std::string>{"/sys/fs/cgroup", "/sys/fs/cgroup/unified"}) {
+        if (std::find(miejsca.begin(), miejsca.end(), std::pair{punkt, std::string{"/"}}) == miejsca.end()) {
+            miejsca.emplace_back(punkt, "/");
+        }
     }
     // The process's directory under a mount: its path less the mount's top.
     // In a cgroup namespace whose file system was not mounted again, the path
@@ -346,9 +346,8 @@ void oddaj_adresy(void* blok, std::size_t bajty)
 bool udostepnij(void* od, std::size_t bajty)
 {
     const auto strona = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto adres = reinterpret_cast<std::uintptr_t>(od);
-    const std::uintptr_t poczatek = adres / strona * strona;
-    return mprotect(reinterpret_cast<void*>(poczatek), bajty + (adres - poczatek), PROT_READ | PROT_WRITE) == 0;
+    const std::size_t przed = reinterpret_cast<std::uintptr_t>(od) % strona;
+    return mprotect(static_cast<char*>(od) - przed, bajty + przed, PROT_READ | PROT_WRITE) == 0;
 }
 
 // Under a limit on the address space, what the process holds already and a
