@@ -201,18 +201,23 @@ std::vector<std::string> grupy_pamieci(bool& jest_v1)
     const std::string pid = std::to_string(getpid());
     std::filesystem::path katalog;
     std::filesystem::path gora;
-    for (int sposob = 0; sposob < 3 && katalog.empty(); ++sposob) {
+    const auto znajdz = [&](const auto& katalog_pod) {
         for (const auto& miejsce : miejsca) {
-            std::error_code blad;
-            katalog = sposob == 0   ? (ma_proces(pod(miejsce), pid) ? pod(miejsce) : std::filesystem::path{})
-                      : sposob == 1 ? katalog_z_procesem(miejsce.first, pid)
-                                    : (std::filesystem::is_directory(pod(miejsce), blad) ? pod(miejsce)
-                                                                                         : std::filesystem::path{});
-            if (!katalog.empty()) {
+            if (katalog = katalog_pod(miejsce); !katalog.empty()) {
                 gora = miejsce.first;
-                break;
+                return;
             }
         }
+    };
+    znajdz([&](const auto& miejsce) { return ma_proces(pod(miejsce), pid) ? pod(miejsce) : std::filesystem::path{}; });
+    if (katalog.empty()) {
+        znajdz([&](const auto& miejsce) { return katalog_z_procesem(miejsce.first, pid); });
+    }
+    if (katalog.empty()) {
+        znajdz([&](const auto& miejsce) {
+            std::error_code blad;
+            return std::filesystem::is_directory(pod(miejsce), blad) ? pod(miejsce) : std::filesystem::path{};
+        });
     }
     if (katalog.empty()) {
         return {};
