@@ -285,12 +285,12 @@ std::uint64_t wolna_pamiec()
 // The most bytes that one growth of the store or of the input buffer may
 // take. A margin is kept from the store's first growth on: a sixteenth of
 // what was free then, and at least 16 MiB, so that the system keeps its
-// caches and the kernel never has to swap or kill. A growth takes at most an
-// eighth of the room above the margin, measured just before it: far from the
-// margin that is more than a doubling, near it the steps shrink with the
+// caches and the kernel never has to swap or kill. A growth takes at most a
+// sixteenth of the room above the margin, measured just before it: far from
+// the margin that is more than a doubling, near it the steps shrink with the
 // room. Copies that share a cgroup each see the others' last step only once
-// it is written, so each may take an eighth of the same room: it takes more
-// than eight of them to reach the margin.
+// it is written, so each may take a sixteenth of the same room unseen: it
+// takes more than sixteen of them to reach the margin.
 std::uint64_t najwiekszy_krok()
 {
     const std::uint64_t wolne = wolna_pamiec();
@@ -298,7 +298,7 @@ std::uint64_t najwiekszy_krok()
         return wolne;
     }
     static const std::uint64_t margines = std::max<std::uint64_t>(wolne / 16, std::uint64_t{16} << 20);
-    return wolne > margines ? (wolne - margines) / 8 : 0;
+    return wolne > margines ? (wolne - margines) / 16 : 0;
 }
 
 // How the host holds address space for the store, chosen here once. Where it
@@ -356,8 +356,8 @@ bool udostepnij(void* od, std::size_t bajty)
 }
 
 // Under a limit on the address space, what the process holds already and a
-// slack for what it may still need beside the store (an eighth of it, and at
-// least 8 MiB) stay out.
+// slack for what it may still need beside the store (a sixteenth of the
+// limit, and at least 8 MiB) stay out.
 std::size_t adresy_magazynu()
 {
     rlimit limit{};
