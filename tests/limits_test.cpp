@@ -225,12 +225,15 @@ TEST_P(CopiesSideBySide, ShareTheGroupAndNoneIsKilled)
             std::async(std::launch::async, [&] { return run_program("", {.cgroup = dir_, .input_file = input}); }));
     }
     long together = 0;
+    std::string each;
     for (auto& copy : copies) {
         const Outcome r = copy.get();
         expect_answered(r);
         EXPECT_GE(stored_count(r), sought);
         together += stored_count(r);
+        each += (each.empty() ? "" : " ") + std::to_string(stored_count(r));
     }
+    RecordProperty("stored", each);
     EXPECT_LE(together, slots());
 }
 
@@ -296,9 +299,9 @@ TEST_F(MemoryCgroup, MemoryHeldInATmpfsIsNotFree)
     EXPECT_LE(stored_count(r), static_cast<long>((limit_ - held) / sizeof(double)));
 }
 
-// One item longer than the memory left: unreadable, and its line goes with
-// it, but the numbers and answers after it are read. 5 is stored before it,
-// 7 after it, then the list closes and 5 is sought in positions 1 to 2.
+// One item longer than the memory left is unreadable: like any unreadable
+// item it ends the list, and its line goes with it, but the answers after it
+// are read. 5 is stored before it; 5 is then sought in position 1.
 struct LongItem {
     const char* name;
     std::uint64_t limit;
@@ -323,7 +326,7 @@ TEST_P(LongItems, AreUnreadableAndTheRestIsRead)
     const std::string path = testing::TempDir() + "long_item." + std::to_string(getpid()) + ".txt";
     {
         std::ofstream input(path);
-        input << "5\n";
+        input << "5 ";
         const std::string block = item.filler == ',' ? [] {
             std::string pairs;
             for (int i = 0; i < 1 << 19; ++i) {
@@ -335,14 +338,14 @@ TEST_P(LongItems, AreUnreadableAndTheRestIsRead)
         for (std::uint64_t written = 0; written < item.bytes; written += block.size()) {
             input << block;
         }
-        input << "1 9 9\n7 0\n5 1 2\n";
+        input << "1 9 9 9\n5 1 1\n";
     }
     const Outcome r = run_program("", {.cgroup = dir_, .input_file = path});
     static_cast<void>(std::remove(path.c_str()));
     RecordProperty("stored", std::to_string(stored_count(r)));
     ASSERT_EQ(r.signal, 0) << "killed";
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.out, dialogue(2, 1));
+    EXPECT_EQ(r.out, dialogue(1, 1));
     EXPECT_EQ(r.err, "");
 }
 
