@@ -154,7 +154,12 @@ protected:
     // The slots that the limit holds, were nothing else in the group.
     [[nodiscard]] long slots() const
     {
-        return static_cast<long>(limit_ / sizeof(double));
+        return slots_less(0);
+    }
+
+    [[nodiscard]] long slots_less(std::uint64_t bytes) const
+    {
+        return static_cast<long>((limit_ - bytes) / sizeof(double));
     }
 
     std::string dir_;
@@ -185,9 +190,11 @@ TEST_F(MemoryCgroup, StoresWhatFitsAndIsNeverKilled)
     }
     const Outcome r = run_program("", {.cgroup = dir_, .input_file = numbers_file(fed, "1000000 1 40000000")});
     expect_answered(r);
-    // At least half of what the limit holds, and never more than all of it.
+    // At least half of what the limit holds, and never more than all of it
+    // less the least margin.
     EXPECT_GE(stored_count(r), slots() / 2);
     EXPECT_LE(stored_count(r), slots());
+    EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
 }
 
 // A container whose cgroup file system was not mounted again: the program's
@@ -205,7 +212,7 @@ TEST_F(MemoryCgroup, InACgroupNamespaceFindsItsOwnGroup)
     }
     expect_answered(r);
     EXPECT_GE(stored_count(r), sought);
-    EXPECT_LE(stored_count(r), slots());
+    EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
 }
 
 // Copies in one group each see the others' memory only once it is written,
@@ -296,7 +303,7 @@ TEST_F(MemoryCgroup, MemoryHeldInATmpfsIsNotFree)
     ASSERT_TRUE(holding) << "the holder could not write " << held << " bytes into a tmpfs in " << dir_;
     expect_answered(r);
     EXPECT_GE(stored_count(r), sought);
-    EXPECT_LE(stored_count(r), static_cast<long>((limit_ - held) / sizeof(double)));
+    EXPECT_LE(stored_count(r), slots_less(held + 16 * mib)) << "the tmpfs file counted as free";
 }
 
 // One item longer than the memory left is unreadable: like any unreadable
@@ -548,8 +555,13 @@ protected:
 TEST_P(Layouts, StopNearTheLimitLessTheMargin)
 {
     const Layout& layout = GetParam();
-    constexpr long listed = 20'000'000;
-    RunOptions options{.binds = make_layout(), .input_file = numbers_file(listed, "1000000 1 20000000")};
+    // The margin is a sixteenth of what is free when the store first grows,
+    // and at least 16 MiB; the store never takes it, and stops near it.
+    const std::uint64_t margin = std::max(layout.free / 16, 16 * mib);
+    const std::uint64_t room = (layout.free - margin) / sizeof(double);
+    const long listed = static_cast<long>(room) + 4'000'000;
+    RunOptions options{.binds = make_layout(),
+                       .input_file = numbers_file(listed, "1000000 1 " + std::to_string(listed))};
     options.before_start = [&](pid_t pid) {
         for (const Group& group : layout.groups) {
             if (std::string_view{group.path} == layout.procs_in) {
@@ -571,13 +583,8 @@ TEST_P(Layouts, StopNearTheLimitLessTheMargin)
     const long stored = stored_count(r);
     EXPECT_EQ(r.out, dialogue(stored, sought));
     EXPECT_EQ(r.err, "");
-    // The margin is a sixteenth of what is free when the store first grows,
-    // and at least 16 MiB.
-    const std::uint64_t margin = std::max(layout.free / 16, 16 * mib);
-    const auto near = static_cast<double>(layout.free - margin) / sizeof(double);
-    EXPECT_GE(static_cast<double>(stored), 0.85 * near);
-    EXPECT_LE(static_cast<double>(stored), 1.15 * near);
-    EXPECT_LE(static_cast<std::uint64_t>(stored), layout.free / sizeof(double)) << "past the limit";
+    EXPECT_GE(static_cast<double>(stored), 0.85 * static_cast<double>(room));
+    EXPECT_LE(static_cast<std::uint64_t>(stored), room) << "the margin taken";
 }
 
 constexpr const char* v1_unlimited = "9223372036854771712";
@@ -641,6 +648,15 @@ INSTANTIATE_TEST_SUITE_P(
                .own = "0::/\n",
                .procs_in = "ns/leaf",
                .free = limited},
+        // A larger group: the margin is a sixteenth of what is free, 24 MiB,
+        // not the 16 MiB that is the least; a margin taken afresh from what
+        // is left at each step would shrink to that.
+        Layout{.name = "v2_margin_a_sixteenth",
+               .meminfo = Meminfo::real,
+               .groups = {{"", nullptr}, {"a", "402653184"}},
+               .own = "0::/a\n",
+               .procs_in = "a",
+               .free = 384 * mib},
         // No limit anywhere in the tree: the host's figure bounds the store.
         Layout{.name = "v2_no_limit_host_bounds",
                .meminfo = Meminfo::low,
