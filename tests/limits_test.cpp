@@ -144,7 +144,7 @@ protected:
         }
     }
 
-    bool write_file(const std::string& name, const std::string& value) const
+    [[nodiscard]] bool write_file(const std::string& name, const std::string& value) const
     {
         std::ofstream file(dir_ + "/" + name);
         file << value << std::flush;
@@ -227,6 +227,7 @@ TEST_P(CopiesSideBySide, ShareTheGroupAndNoneIsKilled)
     }
     const std::string input = numbers_file(fed, "1000000 1 40000000");
     std::vector<std::future<Outcome>> copies;
+    copies.reserve(static_cast<std::size_t>(GetParam()));
     for (int i = 0; i < GetParam(); ++i) {
         copies.push_back(
             std::async(std::launch::async, [&] { return run_program("", {.cgroup = dir_, .input_file = input}); }));
@@ -429,6 +430,11 @@ std::uint64_t resident_bytes(pid_t pid)
     return 0;
 }
 
+void touch(const std::string& path)
+{
+    const std::ofstream file(path);
+}
+
 void rewrite(const std::string& path, const std::string& text)
 {
     const int file = open(path.c_str(), O_WRONLY);
@@ -475,7 +481,7 @@ protected:
         const Layout& layout = GetParam();
         if (layout.meminfo == Meminfo::low) {
             const std::uint64_t available = 128 * mib - std::min(resident, 128 * mib);
-            rewrite(folder_ + "/meminfo", "MemTotal:       " + fixed(24 * 1024 * 1024) +
+            rewrite(folder_ + "/meminfo", "MemTotal:       " + fixed(std::uint64_t{24} << 20) +
                                               " kB\nMemFree:        " + fixed(available / 1024) +
                                               " kB\nMemAvailable:   " + fixed(available / 1024) +
                                               " kB\nBuffers:        00000000000000000000 kB\n"
@@ -500,10 +506,10 @@ protected:
             for (const Group& group : layout.groups) {
                 const std::string dir = group_folder(group);
                 std::filesystem::create_directories(dir);
-                std::ofstream(dir + "/cgroup.procs");
+                touch(dir + "/cgroup.procs");
                 if (group.limit != nullptr) {
                     std::ofstream(dir + (layout.v1 ? "/memory.limit_in_bytes" : "/memory.max")) << group.limit << '\n';
-                    std::ofstream(dir + (layout.v1 ? "/memory.usage_in_bytes" : "/memory.current"));
+                    touch(dir + (layout.v1 ? "/memory.usage_in_bytes" : "/memory.current"));
                 }
                 const std::uint64_t half = group.file_cache / 2;
                 std::ofstream stat(dir + "/memory.stat");
@@ -536,7 +542,7 @@ protected:
             binds.push_back({folder_ + "/mountinfo", "/proc/self/mountinfo"});
         }
         if (layout.meminfo == Meminfo::low) {
-            std::ofstream(folder_ + "/meminfo");
+            touch(folder_ + "/meminfo");
             mirror(0);
             binds.push_back({folder_ + "/meminfo", "/proc/meminfo"});
         } else if (layout.meminfo == Meminfo::without_available) {

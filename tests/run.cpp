@@ -167,8 +167,7 @@ std::string numbers_file(long n, const std::string& answers)
 {
     // Kept for the tests after this one, which run in processes of their own,
     // in the working folder: the build tree's under CTest.
-    const std::string path =
-        "input." + std::to_string(n) + "." + std::to_string(std::hash<std::string>{}(answers)) + ".txt";
+    std::string path = "input." + std::to_string(n) + "." + std::to_string(std::hash<std::string>{}(answers)) + ".txt";
     if (std::ifstream(path).good()) {
         return path;
     }
@@ -180,7 +179,7 @@ std::string numbers_file(long n, const std::string& answers)
         }
         file << "0\n" << answers;
     }
-    std::rename(part.c_str(), path.c_str());
+    static_cast<void>(std::rename(part.c_str(), path.c_str()));
     return path;
 }
 
