@@ -180,12 +180,12 @@ std::vector<std::string> grupy_pamieci(bool& jest_v1)
             miejsca.emplace_back(punkt, korzen);
         }
     }
-    if (jest_v1) {
-        miejsca.emplace_back("/sys/fs/cgroup/" + kontrolery, "/");
-        miejsca.emplace_back("/sys/fs/cgroup/memory", "/");
-    } else {
-        miejsca.emplace_back("/sys/fs/cgroup", "/");
-        miejsca.emplace_back("/sys/fs/cgroup/unified", "/");
+    for (const std::string& punkt :
+         jest_v1 ? std::vector<std::string>{"/sys/fs/cgroup/" + kontrolery, "/sys/fs/cgroup/memory"}
+                 : std::vector<std::string>{"/sys/fs/cgroup", "/sys/fs/cgroup/unified"}) {
+        if (std::find(miejsca.begin(), miejsca.end(), std::pair{punkt, std::string{"/"}}) == miejsca.end()) {
+            miejsca.emplace_back(punkt, "/");
+        }
     }
     // The process's directory under a mount: its path less the mount's top.
     // In a cgroup namespace whose file system was not mounted again, the path
@@ -201,18 +201,23 @@ std::vector<std::string> grupy_pamieci(bool& jest_v1)
     const std::string pid = std::to_string(getpid());
     std::filesystem::path katalog;
     std::filesystem::path gora;
-    for (int sposob = 0; sposob < 3 && katalog.empty(); ++sposob) {
+    const auto znajdz = [&](const auto& katalog_pod) {
         for (const auto& miejsce : miejsca) {
-            std::error_code blad;
-            katalog = sposob == 0   ? (ma_proces(pod(miejsce), pid) ? pod(miejsce) : std::filesystem::path{})
-                      : sposob == 1 ? katalog_z_procesem(miejsce.first, pid)
-                                    : (std::filesystem::is_directory(pod(miejsce), blad) ? pod(miejsce)
-                                                                                         : std::filesystem::path{});
-            if (!katalog.empty()) {
+            if (katalog = katalog_pod(miejsce); !katalog.empty()) {
                 gora = miejsce.first;
-                break;
+                return;
             }
         }
+    };
+    znajdz([&](const auto& miejsce) { return ma_proces(pod(miejsce), pid) ? pod(miejsce) : std::filesystem::path{}; });
+    if (katalog.empty()) {
+        znajdz([&](const auto& miejsce) { return katalog_z_procesem(miejsce.first, pid); });
+    }
+    if (katalog.empty()) {
+        znajdz([&](const auto& miejsce) {
+            std::error_code blad;
+            return std::filesystem::is_directory(pod(miejsce), blad) ? pod(miejsce) : std::filesystem::path{};
+        });
     }
     if (katalog.empty()) {
         return {};
@@ -280,12 +285,12 @@ std::uint64_t wolna_pamiec()
 // The most bytes that one growth of the store or of the input buffer may
 // take. A margin is kept from the store's first growth on: a sixteenth of
 // what was free then, and at least 16 MiB, so that the system keeps its
-// caches and the kernel never has to swap or kill. A growth takes at most an
-// eighth of the room above the margin, measured just before it: far from the
-// margin that is more than a doubling, near it the steps shrink with the
+// caches and the kernel never has to swap or kill. A growth takes at most a
+// sixteenth of the room above the margin, measured just before it: far from
+// the margin that is more than a doubling, near it the steps shrink with the
 // room. Copies that share a cgroup each see the others' last step only once
-// it is written, so each may take an eighth of the same room: it takes more
-// than eight of them to reach the margin.
+// it is written, so each may take a sixteenth of the same room unseen: it
+// takes more than sixteen of them to reach the margin.
 std::uint64_t najwiekszy_krok()
 {
     const std::uint64_t wolne = wolna_pamiec();
@@ -293,7 +298,7 @@ std::uint64_t najwiekszy_krok()
         return wolne;
     }
     static const std::uint64_t margines = std::max<std::uint64_t>(wolne / 16, std::uint64_t{16} << 20);
-    return wolne > margines ? (wolne - margines) / 8 : 0;
+    return wolne > margines ? (wolne - margines) / 16 : 0;
 }
 
 // How the host holds address space for the store, chosen here once. Where it
@@ -346,14 +351,13 @@ void oddaj_adresy(void* blok, std::size_t bajty)
 bool udostepnij(void* od, std::size_t bajty)
 {
     const auto strona = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto adres = reinterpret_cast<std::uintptr_t>(od);
-    const std::uintptr_t poczatek = adres / strona * strona;
-    return mprotect(reinterpret_cast<void*>(poczatek), bajty + (adres - poczatek), PROT_READ | PROT_WRITE) == 0;
+    const std::size_t przed = reinterpret_cast<std::uintptr_t>(od) % strona;
+    return mprotect(static_cast<char*>(od) - przed, bajty + przed, PROT_READ | PROT_WRITE) == 0;
 }
 
 // Under a limit on the address space, what the process holds already and a
-// slack for what it may still need beside the store (an eighth of it, and at
-// least 8 MiB) stay out.
+// slack for what it may still need beside the store (a sixteenth of the
+// limit, and at least 8 MiB) stay out.
 std::size_t adresy_magazynu()
 {
     rlimit limit{};
