@@ -245,7 +245,7 @@ TEST_P(CopiesSideBySide, ShareTheGroupAndNoneIsKilled)
     EXPECT_LE(together, slots());
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, CopiesSideBySide, testing::Values(2, 4),
+INSTANTIATE_TEST_SUITE_P(Copies, CopiesSideBySide, testing::Values(2, 4, 8),
                          [](const testing::TestParamInfo<int>& p) { return std::to_string(p.param); });
 
 // A file in a tmpfs, written by a process of the group, is charged to it and
