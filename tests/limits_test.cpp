@@ -132,7 +132,8 @@ protected:
             GTEST_SKIP() << "cannot set the memory limit of " << dir_;
         }
         // Swap would let the group go past its limit instead of holding it.
-        static_cast<void>(write_file("memory.swap.max", "0"));
+        static_cast<void>(v1_ ? write_file("memory.memsw.limit_in_bytes", std::to_string(limit))
+                              : write_file("memory.swap.max", "0"));
         limit_ = limit;
     }
 
