@@ -19,6 +19,7 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <pthread.h>
 #include <sched.h>
 #include <sstream>
 #include <stop_token>
@@ -422,13 +423,11 @@ std::string fixed(std::uint64_t n)
 
 std::uint64_t resident_bytes(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            return std::stoull(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
+    std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+    std::uint64_t size = 0;
+    std::uint64_t resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
 void touch(const std::string& path)
@@ -578,6 +577,11 @@ TEST_P(Layouts, StopNearTheLimitLessTheMargin)
         mirror(0);
     };
     options.beside = [&](pid_t pid, const std::stop_token& stop) {
+        // The figure must keep up with the program however busy the machine
+        // is: a figure behind by 100 ms lets the program past its limit by
+        // 10 MB. Where real-time scheduling is refused, it does its best.
+        const sched_param now{.sched_priority = 1};
+        static_cast<void>(pthread_setschedparam(pthread_self(), SCHED_FIFO, &now));
         while (!stop.stop_requested()) {
             mirror(resident_bytes(pid));
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
