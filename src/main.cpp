@@ -390,7 +390,8 @@ std::size_t adresy_magazynu()
 #endif
 
 // Holds address space for the store; its slots, 0 when none could be held.
-// A 64-bit host holds the whole store in one go. A 32-bit address space
+// A 64-bit host holds the whole store in one go, or what a limit on the
+// address space leaves for it. A 32-bit address space
 // rarely has that free in one block: the largest block that can be held is
 // found by halving, to a megabyte, so that the store grows in place instead
 // of being moved through a space that must hold it twice. Where that leaves
