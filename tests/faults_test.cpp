@@ -13,30 +13,9 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
-
-// The numbers 1 to n, one per line, then the closing zero and three answers.
-std::string numbers_then(long n, const std::string& answers)
-{
-    std::string input;
-    input.reserve(static_cast<std::size_t>(n) * 9);
-    for (long i = 1; i <= n; ++i) {
-        input += std::to_string(i);
-        input += '\n';
-    }
-    return input + "0\n" + answers;
-}
-
-// How many numbers the dialogue says were stored; -1 when it says no count.
-long stored_count(const Outcome& r)
-{
-    const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
-    if (r.out.compare(0, before.size(), before) != 0 || r.out.size() == before.size()) {
-        return -1;
-    }
-    return std::stol(r.out.substr(before.size()));
-}
 
 TEST(Faults, MemoryRefusedKeepsWhatWasStoredAndReadsTheAnswers)
 {
@@ -124,6 +103,38 @@ INSTANTIATE_TEST_SUITE_P(Limits, AddressSpace,
                              Space{"list_overflows_64_mib", 64UL << 20, 10'000'000, 6'000'000, 2'500'000}),
                          [](const testing::TestParamInfo<Space>& p) { return std::string(p.param.name); });
 
+// A 64-bit store reserves 16 GiB of address space up front. Under a limit
+// just above that, the reservation would leave too little for the input
+// buffer and the rest of the program; at any limit the dialogue must hold.
+// Every half MiB up to 16 MiB above the reservation, as the program's own
+// share differs from build to build, and a few sizes further off; a short
+// list fits at each.
+TEST(Faults, AddressSpaceAroundTheReservationKeepsTheDialogue)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    if (under_emulator()) {
+        GTEST_SKIP() << "the guest's address space is laid out by the emulator";
+    }
+    constexpr rlim_t mib = 1UL << 20;
+    constexpr rlim_t reservation = 16UL << 30;
+    std::vector<rlim_t> limits = {reservation - 64 * mib, reservation - 6 * mib, reservation + 64 * mib,
+                                  2 * reservation};
+    for (rlim_t above = 0; above <= 16 * mib; above += mib / 2) {
+        limits.push_back(reservation + above);
+    }
+    constexpr long fed = 100'000;
+    const std::string input = numbers_then(fed, std::to_string(fed) + " 1 " + std::to_string(fed));
+    for (const rlim_t limit : limits) {
+        const auto mib_off = (static_cast<double>(limit) - static_cast<double>(reservation)) / mib;
+        const Outcome r = run_program(input, {.address_space = limit});
+        EXPECT_EQ(r.exit_code, 0) << "16 GiB " << std::showpos << mib_off << " MiB: signal " << r.signal;
+        EXPECT_EQ(r.out, dialogue(fed, fed)) << "16 GiB " << std::showpos << mib_off << " MiB";
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 // 256 MiB: what a small container, a CI runner or a systemd unit's MemoryMax=
 // gives. It holds at most 33,554,432 numbers.
 constexpr rlim_t quarter_gib = 256UL << 20;
@@ -148,81 +159,6 @@ TEST(Faults, DataLimitRefusesStepsAndTheAnswersAreRead)
     EXPECT_LT(stored, slots_in_quarter_gib);
     EXPECT_EQ(r.out, dialogue(stored, 777));
     EXPECT_EQ(r.err, "");
-}
-
-// A memory cgroup below the one this test runs in, made for one test and
-// removed after it; the test is skipped where none can be made.
-class MemoryCgroup : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::ifstream own("/proc/self/cgroup");
-        std::string v1;
-        std::string v2;
-        for (std::string line; std::getline(own, line);) {
-            if (line.starts_with("0::")) {
-                v2 = line.substr(3);
-            } else if (const std::size_t at = line.find(":memory:"); at != std::string::npos) {
-                v1 = line.substr(at + 8);
-            }
-        }
-        v1_ = !v1.empty();
-        const std::string parent = v1_ ? "/sys/fs/cgroup/memory" + v1 : "/sys/fs/cgroup" + v2;
-        if (!v1_) {
-            std::ifstream controllers(parent + "/cgroup.subtree_control");
-            const std::string enabled((std::istreambuf_iterator<char>(controllers)), std::istreambuf_iterator<char>());
-            if (enabled.find("memory") == std::string::npos) {
-                GTEST_SKIP() << "no memory controller for the cgroups below " << parent;
-            }
-        }
-        const std::string dir =
-            parent + (parent.ends_with('/') ? "" : "/") + "wyszukiwanie-test-" + std::to_string(getpid());
-        if (mkdir(dir.c_str(), 0755) != 0) {
-            GTEST_SKIP() << "cannot make a cgroup in " << parent << ": " << std::strerror(errno);
-        }
-        dir_ = dir;
-        if (!write_file(v1_ ? "memory.limit_in_bytes" : "memory.max", std::to_string(quarter_gib))) {
-            GTEST_SKIP() << "cannot set the memory limit of " << dir_;
-        }
-        // Swap would let the group go past its limit instead of holding it.
-        static_cast<void>(write_file("memory.swap.max", "0"));
-    }
-
-    void TearDown() override
-    {
-        // The group goes once its last process is gone, which can take a moment.
-        for (int i = 0; !dir_.empty() && rmdir(dir_.c_str()) != 0 && errno == EBUSY && i < 100; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-
-    bool write_file(const std::string& name, const std::string& value) const
-    {
-        std::ofstream file(dir_ + "/" + name);
-        file << value << std::flush;
-        return file.good();
-    }
-
-    bool v1_ = false;
-    std::string dir_;
-};
-
-TEST_F(MemoryCgroup, StoresWhatFitsAndIsNeverKilled)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's shadow memory counts against the limit";
-#endif
-    constexpr long fed = 60'000'000;
-    constexpr long sought = 16'000'000;
-    const Outcome r =
-        run_program(numbers_then(fed, std::to_string(sought) + " 1 " + std::to_string(fed)), {.cgroup = dir_});
-    ASSERT_EQ(r.signal, 0) << "killed";
-    ASSERT_EQ(r.exit_code, 0) << r.err;
-    const long stored = stored_count(r);
-    // At least half of what the limit holds, and never more than all of it.
-    EXPECT_GE(stored, sought);
-    EXPECT_LE(stored, slots_in_quarter_gib);
-    EXPECT_EQ(r.out, dialogue(stored, sought));
 }
 
 TEST(Faults, OutputThatCannotBeWritten)

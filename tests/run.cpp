@@ -4,14 +4,22 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <poll.h>
+#include <sched.h>
 #include <sstream>
 #include <string_view>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -25,7 +33,40 @@ void set_nonblocking(int fd)
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
-[[noreturn]] void exec_child(int in, int out, int err, const RunOptions& options)
+// In a mount namespace of the caller's own, from which no mount reaches another.
+bool mount_privately()
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool bind_all(const std::vector<Bind>& binds)
+{
+    if (!mount_privately()) {
+        return false;
+    }
+    for (const Bind& bind : binds) {
+        struct stat over {};
+        if (stat(bind.over.c_str(), &over) == 0 && S_ISDIR(over.st_mode)) {
+            // Fails harmlessly where nothing is mounted.
+            umount2(bind.over.c_str(), MNT_DETACH);
+        }
+        if (mount(bind.from.c_str(), bind.over.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The child cannot set up what the test asked for: it says why and exits 125.
+[[noreturn]] void refuse(const std::string& what)
+{
+    const std::string text = what + ": " + std::strerror(errno) + "\n";
+    const ssize_t said = write(STDERR_FILENO, text.data(), text.size());
+    static_cast<void>(said);
+    _exit(125);
+}
+
+[[noreturn]] void exec_child(int in, int out, int err, int go, const RunOptions& options)
 {
     // The test ignores SIGPIPE; the program must start as a shell would start it.
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
@@ -46,6 +87,9 @@ void set_nonblocking(int fd)
         break;
     }
     dup2(err, STDERR_FILENO);
+    if (!options.binds.empty() && !bind_all(options.binds)) {
+        refuse("cannot bind the files of the layout");
+    }
     std::vector<std::string> words;
     if (under_loader()) {
         words.emplace_back(PROGRAM_LOADER);
@@ -73,6 +117,16 @@ void set_nonblocking(int fd)
         }
         close(procs);
     }
+    if (options.cgroup_namespace && unshare(CLONE_NEWCGROUP) != 0) {
+        refuse("cannot make a cgroup namespace");
+    }
+    if (go >= 0) {
+        // The test is ready once it closes its end.
+        char byte = 0;
+        while (read(go, &byte, 1) < 0 && errno == EINTR) {
+        }
+        close(go);
+    }
     words.emplace_back(PROGRAM_PATH);
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
@@ -98,6 +152,64 @@ std::string dialogue(long count, long position)
     return text;
 }
 
+std::string numbers_then(long n, const std::string& answers)
+{
+    std::string input;
+    input.reserve(static_cast<std::size_t>(n) * 9);
+    for (long i = 1; i <= n; ++i) {
+        input += std::to_string(i);
+        input += '\n';
+    }
+    return input + "0\n" + answers;
+}
+
+std::string numbers_file(long n, const std::string& answers)
+{
+    // Kept for the tests after this one, which run in processes of their own,
+    // in the working folder: the build tree's under CTest.
+    std::string path = "input." + std::to_string(n) + "." + std::to_string(std::hash<std::string>{}(answers)) + ".txt";
+    if (std::ifstream(path).good()) {
+        return path;
+    }
+    const std::string part = path + "." + std::to_string(getpid());
+    {
+        std::ofstream file(part);
+        for (long i = 1; i <= n; ++i) {
+            file << i << '\n';
+        }
+        file << "0\n" << answers;
+    }
+    static_cast<void>(std::rename(part.c_str(), path.c_str()));
+    return path;
+}
+
+long stored_count(const Outcome& r)
+{
+    const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
+    if (r.out.compare(0, before.size(), before) != 0 || r.out.size() == before.size()) {
+        return -1;
+    }
+    return std::stol(r.out.substr(before.size()));
+}
+
+std::string why_no_private_mounts()
+{
+    if (geteuid() != 0) {
+        return "not root";
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        _exit(mount_privately() ? 0 : errno);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        return "";
+    }
+    return std::string("no private mount namespace: ") +
+           (WIFEXITED(status) ? std::strerror(WEXITSTATUS(status)) : "the child was killed");
+}
+
 bool under_loader()
 {
     return !std::string_view{PROGRAM_LOADER}.empty();
@@ -117,22 +229,34 @@ namespace {
 
 Outcome run_once(const std::string& input, const RunOptions& options)
 {
+    // Closed on exec, so that runs side by side never hold each other's pipes open.
     int in[2];
     int out[2];
     int err[2];
-    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
+    int go[2] = {-1, -1};
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0 ||
+        (options.before_start && pipe2(go, O_CLOEXEC) != 0)) {
         return {};
     }
     const pid_t pid = fork();
     if (pid == 0) {
-        close(in[1]);
-        close(out[0]);
-        close(err[0]);
-        exec_child(in[0], out[1], err[1], options);
+        if (go[1] >= 0) {
+            close(go[1]);
+        }
+        exec_child(in[0], out[1], err[1], go[0], options);
     }
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    if (go[0] >= 0) {
+        close(go[0]);
+        options.before_start(pid);
+        close(go[1]);
+    }
+    std::jthread beside;
+    if (options.beside) {
+        beside = std::jthread([&options, pid](const std::stop_token& stop) { options.beside(pid, stop); });
+    }
     if (options.stdout_to == Stdout::reader_gone) {
         close(out[0]);
         out[0] = -1;
@@ -201,6 +325,10 @@ Outcome run_once(const std::string& input, const RunOptions& options)
         if (fds[i].fd >= 0) {
             close(fds[i].fd);
         }
+    }
+    if (beside.joinable()) {
+        beside.request_stop();
+        beside.join();
     }
     int status = 0;
     rusage usage{};

@@ -1,8 +1,12 @@
 // Runs the built program as a child process with standard input piped in.
 #pragma once
 
+#include <functional>
+#include <stop_token>
 #include <string>
 #include <sys/resource.h>
+#include <sys/types.h>
+#include <vector>
 
 struct Outcome {
     std::string out;
@@ -15,12 +19,31 @@ struct Outcome {
 
 enum class Stdout { pipe, dev_full, closed, reader_gone };
 
+// A file or folder bound over a path in a mount namespace of the child's own.
+struct Bind {
+    std::string from;
+    std::string over;
+};
+
 struct RunOptions {
     Stdout stdout_to = Stdout::pipe;
     rlim_t address_space = RLIM_INFINITY;
     rlim_t data = RLIM_INFINITY; // RLIMIT_DATA: what strict accounting of private memory allows
     // A cgroup folder that the child joins before it runs the program.
     std::string cgroup{};
+    // Then a cgroup namespace of its own, as in a container whose cgroup
+    // file system was not mounted again: the program's cgroup reads as "/".
+    bool cgroup_namespace = false;
+    // Bound in this order in a private mount namespace, so that the program
+    // sees a layout of /proc or /sys/fs/cgroup that this machine lacks. A
+    // folder bound over a mount point hides whatever was mounted there and
+    // below it; "/proc/self/..." names the program's own files.
+    std::vector<Bind> binds{};
+    // Run by the test once the child is forked, before it starts the program,
+    // with the child's pid, which the program keeps.
+    std::function<void(pid_t)> before_start{};
+    // Run in a thread of the test while the program runs, until asked to stop.
+    std::function<void(pid_t, std::stop_token)> beside{};
     // Standard input from this file instead of the input string; the child's
     // peak memory counts the image it was forked from, so a large input is
     // better kept out of the test's memory.
@@ -35,6 +58,18 @@ struct RunOptions {
 
 // The program's own bytes of the whole dialogue, without the pause.
 std::string dialogue(long count, long position);
+
+// The numbers 1 to n, one per line, then the closing zero and the answers.
+std::string numbers_then(long n, const std::string& answers);
+
+// The same in a file, made once and kept; its path.
+std::string numbers_file(long n, const std::string& answers);
+
+// How many numbers the dialogue says were stored; -1 when it says no count.
+long stored_count(const Outcome& r);
+
+// Why a child cannot have a private mount namespace here; empty when it can.
+std::string why_no_private_mounts();
 
 // The program under test runs natively, or through a loader such as Wine.
 bool under_loader();

@@ -1,0 +1,697 @@
+// The store against memory limits: in real memory cgroups, and in layouts of
+// /proc and /sys/fs/cgroup shown to the program in a mount namespace of its
+// own. It stops short of each limit, keeps a margin, is never killed, and the
+// answers after the list are read.
+#include "run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <pthread.h>
+#include <sched.h>
+#include <sstream>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t mib = std::uint64_t{1} << 20;
+
+std::string contents(const std::string& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The memory hierarchy as this process sees it: where it is mounted, the
+// mount's root, and whether it is v1. Found in /proc/self/mountinfo, so that
+// controllers mounted together and v2 anywhere are found too.
+struct Hierarchy {
+    std::string mount;
+    std::string root;
+    bool v1 = false;
+};
+
+std::optional<Hierarchy> memory_hierarchy()
+{
+    std::ifstream mounts("/proc/self/mountinfo");
+    std::optional<Hierarchy> v2;
+    for (std::string line; std::getline(mounts, line);) {
+        std::istringstream fields(line);
+        std::string id;
+        std::string parent;
+        std::string device;
+        Hierarchy h;
+        fields >> id >> parent >> device >> h.root >> h.mount;
+        std::string field;
+        while (fields >> field && field != "-") {
+        }
+        std::string type;
+        std::string source;
+        std::string options;
+        fields >> type >> source >> options;
+        if (type == "cgroup" && ("," + options + ",").find(",memory,") != std::string::npos) {
+            h.v1 = true;
+            return h;
+        }
+        if (type == "cgroup2" && !v2) {
+            v2 = h;
+        }
+    }
+    return v2;
+}
+
+// The process's own cgroup in that hierarchy, as /proc/self/cgroup names it.
+std::string own_cgroup(bool v1)
+{
+    std::ifstream own("/proc/self/cgroup");
+    for (std::string line; std::getline(own, line);) {
+        const std::size_t first = line.find(':');
+        const std::size_t second = line.find(':', first + 1);
+        if (first == std::string::npos || second == std::string::npos) {
+            continue;
+        }
+        const std::string controllers = "," + line.substr(first + 1, second - first - 1) + ",";
+        if (v1 ? controllers.find(",memory,") != std::string::npos : line.starts_with("0::")) {
+            return line.substr(second + 1);
+        }
+    }
+    return "";
+}
+
+// A memory cgroup below the one this test runs in, made for one test and
+// removed after it; the test is skipped where none can be made.
+class MemoryCgroup : public testing::Test {
+protected:
+    void make(std::uint64_t limit)
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "AddressSanitizer's shadow memory counts against the limit";
+#endif
+        if (under_loader()) {
+            GTEST_SKIP() << "the loader's memory counts against the limit";
+        }
+        const std::optional<Hierarchy> h = memory_hierarchy();
+        if (!h) {
+            GTEST_SKIP() << "no memory cgroup hierarchy is mounted";
+        }
+        std::string own = own_cgroup(h->v1);
+        if (h->root != "/" && own.starts_with(h->root)) {
+            own.erase(0, h->root.size());
+        }
+        const std::string parent = h->mount + own;
+        if (!h->v1 && contents(parent + "/cgroup.subtree_control").find("memory") == std::string::npos) {
+            GTEST_SKIP() << "no memory controller for the cgroups below " << parent;
+        }
+        const std::string dir =
+            parent + (parent.ends_with('/') ? "" : "/") + "wyszukiwanie-test-" + std::to_string(getpid());
+        if (mkdir(dir.c_str(), 0755) != 0) {
+            GTEST_SKIP() << "cannot make a cgroup in " << parent << ": " << std::strerror(errno);
+        }
+        dir_ = dir;
+        v1_ = h->v1;
+        if (!write_file(v1_ ? "memory.limit_in_bytes" : "memory.max", std::to_string(limit))) {
+            GTEST_SKIP() << "cannot set the memory limit of " << dir_;
+        }
+        // Swap would let the group go past its limit instead of holding it.
+        static_cast<void>(v1_ ? write_file("memory.memsw.limit_in_bytes", std::to_string(limit))
+                              : write_file("memory.swap.max", "0"));
+        limit_ = limit;
+    }
+
+    void TearDown() override
+    {
+        // The group goes once its last process is gone, which can take a moment.
+        for (int i = 0; !dir_.empty() && rmdir(dir_.c_str()) != 0 && errno == EBUSY && i < 100; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    [[nodiscard]] bool write_file(const std::string& name, const std::string& value) const
+    {
+        std::ofstream file(dir_ + "/" + name);
+        file << value << std::flush;
+        return file.good();
+    }
+
+    // The slots that the limit holds, were nothing else in the group.
+    [[nodiscard]] long slots() const
+    {
+        return slots_less(0);
+    }
+
+    [[nodiscard]] long slots_less(std::uint64_t bytes) const
+    {
+        return static_cast<long>((limit_ - bytes) / sizeof(double));
+    }
+
+    std::string dir_;
+    bool v1_ = false;
+    std::uint64_t limit_ = 0;
+};
+
+// 256 MiB: what a small container, a CI runner or a systemd unit's MemoryMax=
+// gives. It holds at most 33,554,432 numbers, so every list below overflows it.
+constexpr std::uint64_t quarter_gib = 256 * mib;
+constexpr long fed = 40'000'000;
+constexpr long sought = 1'000'000;
+
+void expect_answered(const Outcome& r)
+{
+    testing::Test::RecordProperty("stored", std::to_string(stored_count(r)));
+    ASSERT_EQ(r.signal, 0) << "killed";
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, dialogue(stored_count(r), sought));
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(MemoryCgroup, StoresWhatFitsAndIsNeverKilled)
+{
+    make(quarter_gib);
+    if (IsSkipped()) {
+        return;
+    }
+    const Outcome r = run_program("", {.cgroup = dir_, .input_file = numbers_file(fed, "1000000 1 40000000")});
+    expect_answered(r);
+    // At least half of what the limit holds, and never more than all of it
+    // less the least margin.
+    EXPECT_GE(stored_count(r), slots() / 2);
+    EXPECT_LE(stored_count(r), slots());
+    EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
+}
+
+// A container whose cgroup file system was not mounted again: the program's
+// cgroup reads as "/", and the hierarchy's root, above it, has no limit.
+TEST_F(MemoryCgroup, InACgroupNamespaceFindsItsOwnGroup)
+{
+    make(quarter_gib);
+    if (IsSkipped()) {
+        return;
+    }
+    const Outcome r = run_program(
+        "", {.cgroup = dir_, .cgroup_namespace = true, .input_file = numbers_file(fed, "1000000 1 40000000")});
+    if (r.exit_code == 125) {
+        GTEST_SKIP() << r.err;
+    }
+    expect_answered(r);
+    EXPECT_GE(stored_count(r), sought);
+    EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
+}
+
+// Copies in one group each see the others' memory only once it is written,
+// so each step near the limit must be small enough for all of them at once.
+class CopiesSideBySide : public MemoryCgroup, public testing::WithParamInterface<int> {};
+
+TEST_P(CopiesSideBySide, ShareTheGroupAndNoneIsKilled)
+{
+    make(quarter_gib);
+    if (IsSkipped()) {
+        return;
+    }
+    const std::string input = numbers_file(fed, "1000000 1 40000000");
+    std::vector<std::future<Outcome>> copies;
+    copies.reserve(static_cast<std::size_t>(GetParam()));
+    for (int i = 0; i < GetParam(); ++i) {
+        copies.push_back(
+            std::async(std::launch::async, [&] { return run_program("", {.cgroup = dir_, .input_file = input}); }));
+    }
+    long together = 0;
+    std::string each;
+    for (auto& copy : copies) {
+        const Outcome r = copy.get();
+        expect_answered(r);
+        EXPECT_GE(stored_count(r), sought);
+        together += stored_count(r);
+        each += (each.empty() ? "" : " ") + std::to_string(stored_count(r));
+    }
+    RecordProperty("stored", each);
+    EXPECT_LE(together, slots());
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, CopiesSideBySide, testing::Values(2, 4, 8),
+                         [](const testing::TestParamInfo<int>& p) { return std::to_string(p.param); });
+
+// A file in a tmpfs, written by a process of the group, is charged to it and
+// cannot be reclaimed without swap: it is no free memory, though v1's
+// total_cache and v2's file count it. The tmpfs is mounted in the writer's
+// own mount namespace, so it goes when the writer does.
+TEST_F(MemoryCgroup, MemoryHeldInATmpfsIsNotFree)
+{
+    make(quarter_gib);
+    if (IsSkipped()) {
+        return;
+    }
+    if (const std::string why = why_no_private_mounts(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    constexpr std::uint64_t held = 64 * mib;
+    const std::string mount_point = testing::TempDir() + "tmpfs." + std::to_string(getpid());
+    ASSERT_EQ(mkdir(mount_point.c_str(), 0700), 0) << std::strerror(errno);
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(release, O_CLOEXEC), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        close(ready[0]);
+        close(release[1]);
+        const std::string pid = std::to_string(getpid());
+        std::ofstream(dir_ + "/cgroup.procs") << pid << std::flush;
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=128m") != 0) {
+            _exit(1);
+        }
+        const int file = open((mount_point + "/held").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string block(mib, 'x');
+        for (std::uint64_t written = 0; written < held; written += mib) {
+            if (write(file, block.data(), block.size()) != static_cast<ssize_t>(block.size())) {
+                _exit(1);
+            }
+        }
+        char byte = 0;
+        _exit(write(ready[1], "", 1) == 1 && read(release[0], &byte, 1) >= 0 ? 0 : 1);
+    }
+    close(ready[1]);
+    close(release[0]);
+    char byte = 0;
+    const bool holding = read(ready[0], &byte, 1) == 1;
+    Outcome r;
+    if (holding) {
+        r = run_program("", {.cgroup = dir_, .input_file = numbers_file(fed, "1000000 1 40000000")});
+    }
+    close(release[1]);
+    close(ready[0]);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    rmdir(mount_point.c_str());
+    ASSERT_TRUE(holding) << "the holder could not write " << held << " bytes into a tmpfs in " << dir_;
+    expect_answered(r);
+    EXPECT_GE(stored_count(r), sought);
+    EXPECT_LE(stored_count(r), slots_less(held + 16 * mib)) << "the tmpfs file counted as free";
+}
+
+// One item longer than the memory left is unreadable: like any unreadable
+// item it ends the list, and its line goes with it, but the answers after it
+// are read. 5 is stored before it; 5 is then sought in position 1.
+struct LongItem {
+    const char* name;
+    std::uint64_t limit;
+    std::uint64_t bytes;
+    char filler; // the item repeats this, then a 1 follows: digits, or "1," over and over
+};
+
+void PrintTo(const LongItem& item, std::ostream* os)
+{
+    *os << item.name;
+}
+
+class LongItems : public MemoryCgroup, public testing::WithParamInterface<LongItem> {};
+
+TEST_P(LongItems, AreUnreadableAndTheRestIsRead)
+{
+    const LongItem& item = GetParam();
+    make(item.limit);
+    if (IsSkipped()) {
+        return;
+    }
+    const std::string path = testing::TempDir() + "long_item." + std::to_string(getpid()) + ".txt";
+    {
+        std::ofstream input(path);
+        input << "5 ";
+        const std::string block = item.filler == ',' ? [] {
+            std::string pairs;
+            for (int i = 0; i < 1 << 19; ++i) {
+                pairs += "1,";
+            }
+            return pairs;
+        }()
+                                                     : std::string(mib, item.filler);
+        for (std::uint64_t written = 0; written < item.bytes; written += block.size()) {
+            input << block;
+        }
+        input << "1 9 9 9\n5 1 1\n";
+    }
+    const Outcome r = run_program("", {.cgroup = dir_, .input_file = path});
+    static_cast<void>(std::remove(path.c_str()));
+    RecordProperty("stored", std::to_string(stored_count(r)));
+    ASSERT_EQ(r.signal, 0) << "killed";
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, dialogue(1, 1));
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, LongItems,
+                         testing::Values(
+                             // A run of digits longer than the whole group.
+                             LongItem{"digits_300_mb_in_256_mib", quarter_gib, 300'000'000, '0'},
+                             // A comma-separated file piped in: its line is one item.
+                             LongItem{"csv_line_100_mb_in_64_mib", 64 * mib, 100'000'000, ','}),
+                         [](const testing::TestParamInfo<LongItem>& p) { return std::string(p.param.name); });
+
+// Layouts this machine lacks, shown to the program in a mount namespace of its
+// own: a /proc/meminfo, a /proc/self/cgroup, a /proc/self/mountinfo and a
+// cgroup tree, each of the test's own, bound over the real ones. No real limit
+// holds the program; the files say where it is, and as it grows a thread of
+// the test adds its resident memory to the usage that they show, as the
+// kernel would.
+
+enum class Meminfo {
+    real,
+    // 128 MiB available, less the program's memory, and 8 GiB of swap free,
+    // which no store may count on.
+    low,
+    // An old kernel's: no MemAvailable line, and plenty free.
+    without_available,
+};
+
+// A memory cgroup of the tree: its folder below the hierarchy's root, its
+// limit as its file says it (nullptr: none, as at a v2 root), and what it
+// holds beside the program: memory that cannot be reclaimed, such as a tmpfs
+// file, and page cache of files, which can.
+struct Group {
+    const char* path;
+    const char* limit;
+    std::uint64_t shmem = 0;
+    std::uint64_t file_cache = 0;
+};
+
+struct Layout {
+    const char* name;
+    Meminfo meminfo;
+    // Nothing for the real cgroups.
+    std::vector<Group> groups{};
+    bool v1 = false;
+    const char* mount = "/sys/fs/cgroup";
+    const char* mount_root = "/";
+    const char* own = "";      // the text of /proc/self/cgroup
+    const char* procs_in = ""; // the group whose cgroup.procs holds the program
+    const char* others = "";   // mountinfo's lines of the other cgroup hierarchies
+    std::uint64_t free = 0;    // free when the program starts
+};
+
+void PrintTo(const Layout& layout, std::ostream* os)
+{
+    *os << layout.name;
+}
+
+// A number of fixed width, so that rewriting a file in place never shows a
+// reader a shorter one.
+std::string fixed(std::uint64_t n)
+{
+    std::string digits = std::to_string(n);
+    return std::string(20 - digits.size(), '0') + digits;
+}
+
+std::uint64_t resident_bytes(pid_t pid)
+{
+    std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+    std::uint64_t size = 0;
+    std::uint64_t resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+void touch(const std::string& path)
+{
+    const std::ofstream file(path);
+}
+
+void rewrite(const std::string& path, const std::string& text)
+{
+    const int file = open(path.c_str(), O_WRONLY);
+    if (file >= 0) {
+        const ssize_t written = pwrite(file, text.data(), text.size(), 0);
+        static_cast<void>(written);
+        close(file);
+    }
+}
+
+class Layouts : public testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "AddressSanitizer's shadow memory counts as the program's";
+#endif
+        if (under_loader()) {
+            GTEST_SKIP() << "the loader's memory counts as the program's";
+        }
+        if (const std::string why = why_no_private_mounts(); !why.empty()) {
+            GTEST_SKIP() << why;
+        }
+        folder_ = testing::TempDir() + "layout." + std::to_string(getpid());
+        std::filesystem::create_directories(folder_ + "/tree");
+    }
+
+    void TearDown() override
+    {
+        if (!folder_.empty()) {
+            std::filesystem::remove_all(folder_);
+        }
+    }
+
+    [[nodiscard]] std::string group_folder(const Group& group) const
+    {
+        const Layout& layout = GetParam();
+        return folder_ + "/tree" + std::string(layout.mount).substr(std::strlen("/sys/fs/cgroup")) + "/" + group.path;
+    }
+
+    // The files that change as the program grows, written for its memory now.
+    void mirror(std::uint64_t resident) const
+    {
+        const Layout& layout = GetParam();
+        if (layout.meminfo == Meminfo::low) {
+            const std::uint64_t available = 128 * mib - std::min(resident, 128 * mib);
+            rewrite(folder_ + "/meminfo", "MemTotal:       " + fixed(std::uint64_t{24} << 20) +
+                                              " kB\nMemFree:        " + fixed(available / 1024) +
+                                              " kB\nMemAvailable:   " + fixed(available / 1024) +
+                                              " kB\nBuffers:        00000000000000000000 kB\n"
+                                              "Cached:         00000000000000000000 kB\n"
+                                              "SwapTotal:      00000000000008388608 kB\n"
+                                              "SwapFree:       00000000000008388608 kB\n");
+        }
+        for (const Group& group : layout.groups) {
+            if (group.limit != nullptr) {
+                rewrite(group_folder(group) + (layout.v1 ? "/memory.usage_in_bytes" : "/memory.current"),
+                        fixed(group.shmem + group.file_cache + resident) + "\n");
+            }
+        }
+    }
+
+    // The layout's files, and what binds them over the real ones.
+    std::vector<Bind> make_layout()
+    {
+        const Layout& layout = GetParam();
+        std::vector<Bind> binds;
+        if (!layout.groups.empty()) {
+            for (const Group& group : layout.groups) {
+                const std::string dir = group_folder(group);
+                std::filesystem::create_directories(dir);
+                touch(dir + "/cgroup.procs");
+                if (group.limit != nullptr) {
+                    std::ofstream(dir + (layout.v1 ? "/memory.limit_in_bytes" : "/memory.max")) << group.limit << '\n';
+                    touch(dir + (layout.v1 ? "/memory.usage_in_bytes" : "/memory.current"));
+                }
+                const std::uint64_t half = group.file_cache / 2;
+                std::ofstream stat(dir + "/memory.stat");
+                if (layout.v1) {
+                    stat << "cache " << group.shmem + group.file_cache << "\nrss 0\nshmem " << group.shmem
+                         << "\nactive_file " << half << "\ninactive_file " << group.file_cache - half
+                         << "\ntotal_cache " << group.shmem + group.file_cache << "\ntotal_rss 0\ntotal_shmem "
+                         << group.shmem << "\ntotal_active_file " << half << "\ntotal_inactive_file "
+                         << group.file_cache - half << '\n';
+                } else {
+                    stat << "anon 0\nfile " << group.shmem + group.file_cache << "\nkernel 0\nshmem " << group.shmem
+                         << "\nactive_anon 0\ninactive_anon 0\nactive_file " << half << "\ninactive_file "
+                         << group.file_cache - half << '\n';
+                }
+            }
+            std::ofstream(folder_ + "/cgroup") << layout.own;
+            std::ofstream(folder_ + "/mountinfo")
+                << "22 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n"
+                << "25 22 0:22 / /sys rw,nosuid,nodev,noexec,relatime - sysfs sysfs rw\n"
+                << (std::string_view{layout.mount} == "/sys/fs/cgroup"
+                        ? ""
+                        : "26 25 0:23 / /sys/fs/cgroup ro,nosuid,nodev,noexec - tmpfs tmpfs ro,mode=755\n")
+                << "27 " << (std::string_view{layout.mount} == "/sys/fs/cgroup" ? "25" : "26") << " 0:24 "
+                << layout.mount_root << ' ' << layout.mount << " rw,nosuid,nodev,noexec,relatime - "
+                << (layout.v1 ? "cgroup cgroup rw," + std::filesystem::path(layout.mount).filename().string() + "\n"
+                              : "cgroup2 cgroup2 rw,nsdelegate\n")
+                << layout.others;
+            binds.push_back({folder_ + "/tree", "/sys/fs/cgroup"});
+            binds.push_back({folder_ + "/cgroup", "/proc/self/cgroup"});
+            binds.push_back({folder_ + "/mountinfo", "/proc/self/mountinfo"});
+        }
+        if (layout.meminfo == Meminfo::low) {
+            touch(folder_ + "/meminfo");
+            mirror(0);
+            binds.push_back({folder_ + "/meminfo", "/proc/meminfo"});
+        } else if (layout.meminfo == Meminfo::without_available) {
+            std::ofstream(folder_ + "/meminfo") << "MemTotal:       25165824 kB\nMemFree:        20971520 kB\n"
+                                                   "Buffers:          102400 kB\nCached:          1048576 kB\n"
+                                                   "SwapCached:            0 kB\nSwapTotal:             0 kB\n"
+                                                   "SwapFree:              0 kB\n";
+            binds.push_back({folder_ + "/meminfo", "/proc/meminfo"});
+        }
+        return binds;
+    }
+
+    std::string folder_;
+};
+
+TEST_P(Layouts, StopNearTheLimitLessTheMargin)
+{
+    const Layout& layout = GetParam();
+    // The margin is a sixteenth of what is free when the store first grows,
+    // and at least 16 MiB; the store never takes it, and stops near it.
+    const std::uint64_t margin = std::max(layout.free / 16, 16 * mib);
+    const std::uint64_t room = (layout.free - margin) / sizeof(double);
+    const long listed = static_cast<long>(room) + 4'000'000;
+    RunOptions options{.binds = make_layout(),
+                       .input_file = numbers_file(listed, "1000000 1 " + std::to_string(listed))};
+    options.before_start = [&](pid_t pid) {
+        for (const Group& group : layout.groups) {
+            if (std::string_view{group.path} == layout.procs_in) {
+                std::ofstream(group_folder(group) + "/cgroup.procs") << pid << '\n';
+            }
+        }
+        mirror(0);
+    };
+    options.beside = [&](pid_t pid, const std::stop_token& stop) {
+        // The figure must keep up with the program however busy the machine
+        // is: a figure behind by 100 ms lets the program past its limit by
+        // 10 MB. Where real-time scheduling is refused, it does its best.
+        const sched_param now{.sched_priority = 1};
+        static_cast<void>(pthread_setschedparam(pthread_self(), SCHED_FIFO, &now));
+        while (!stop.stop_requested()) {
+            mirror(resident_bytes(pid));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    const Outcome r = run_program("", options);
+    RecordProperty("stored", std::to_string(stored_count(r)));
+    ASSERT_EQ(r.signal, 0) << "killed";
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const long stored = stored_count(r);
+    EXPECT_EQ(r.out, dialogue(stored, sought));
+    EXPECT_EQ(r.err, "");
+    EXPECT_GE(static_cast<double>(stored), 0.85 * static_cast<double>(room));
+    EXPECT_LE(static_cast<std::uint64_t>(stored), room) << "the margin taken";
+}
+
+constexpr const char* v1_unlimited = "9223372036854771712";
+constexpr std::uint64_t limited = 128 * mib;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fake, Layouts,
+    testing::Values(
+        // The host's figure alone, the real cgroups being far larger; its free swap is no memory to fill.
+        Layout{.name = "meminfo_low_swap_free", .meminfo = Meminfo::low, .free = limited},
+        // An old kernel with no MemAvailable: the cgroup still bounds the store.
+        Layout{.name = "meminfo_without_available",
+               .meminfo = Meminfo::without_available,
+               .groups = {{"", nullptr}, {"a", "134217728"}},
+               .own = "0::/a\n",
+               .procs_in = "a",
+               .free = limited},
+        // A leaf without a limit below a limited parent.
+        Layout{.name = "v2_leaf_max_under_limited_parent",
+               .meminfo = Meminfo::real,
+               .groups = {{"", nullptr}, {"a", "134217728"}, {"a/b", "max"}},
+               .own = "0::/a/b\n",
+               .procs_in = "a/b",
+               .free = limited},
+        // A container: its own group is the root of the tree that it sees, and limited.
+        Layout{.name = "v2_container_root_limited",
+               .meminfo = Meminfo::real,
+               .groups = {{"", "134217728"}},
+               .own = "0::/\n",
+               .procs_in = "",
+               .free = limited},
+        // v2 beside v1 hierarchies, at /sys/fs/cgroup/unified, the memory controller on v2.
+        Layout{.name = "v2_unified_beside_v1",
+               .meminfo = Meminfo::real,
+               .groups = {{"", nullptr}, {"a", "134217728"}},
+               .mount = "/sys/fs/cgroup/unified",
+               .own = "3:cpu,cpuacct:/\n1:name=systemd:/a\n0::/a\n",
+               .procs_in = "a",
+               .others = "28 26 0:25 / /sys/fs/cgroup/cpu,cpuacct rw,nosuid,nodev,noexec,relatime - cgroup cgroup "
+                         "rw,cpu,cpuacct\n",
+               .free = limited},
+        // v1 with the memory controller mounted together with cpu.
+        Layout{.name = "v1_cpu_and_memory_together",
+               .meminfo = Meminfo::real,
+               .groups = {{"", v1_unlimited}, {"x", "134217728"}},
+               .v1 = true,
+               .mount = "/sys/fs/cgroup/cpu,memory",
+               .own = "6:pids:/\n5:cpu,memory:/x\n1:name=systemd:/\n0::/\n",
+               .procs_in = "x",
+               .others = "28 26 0:25 / /sys/fs/cgroup/pids rw,nosuid,nodev,noexec,relatime - cgroup cgroup rw,pids\n"
+                         "29 26 0:26 / /sys/fs/cgroup/unified rw,nosuid,nodev,noexec,relatime - cgroup2 cgroup2 rw\n",
+               .free = limited},
+        // A cgroup namespace whose file system was not mounted again: the
+        // process's group reads as "/", the mount's root lies above the
+        // namespace's, and the group that holds the process is found by its
+        // cgroup.procs, not its neighbour's.
+        Layout{.name = "v2_namespace_not_mounted_again",
+               .meminfo = Meminfo::real,
+               .groups = {{"", nullptr}, {"ns", "134217728"}, {"ns/leaf", "max"}, {"other", "33554432"}},
+               .mount_root = "/../..",
+               .own = "0::/\n",
+               .procs_in = "ns/leaf",
+               .free = limited},
+        // A larger group: the margin is a sixteenth of what is free, 24 MiB,
+        // not the 16 MiB that is the least; a margin taken afresh from what
+        // is left at each step would shrink to that.
+        Layout{.name = "v2_margin_a_sixteenth",
+               .meminfo = Meminfo::real,
+               .groups = {{"", nullptr}, {"a", "402653184"}},
+               .own = "0::/a\n",
+               .procs_in = "a",
+               .free = 384 * mib},
+        // No limit anywhere in the tree: the host's figure bounds the store.
+        Layout{.name = "v2_no_limit_host_bounds",
+               .meminfo = Meminfo::low,
+               .groups = {{"", nullptr}, {"a", "max"}},
+               .own = "0::/a\n",
+               .procs_in = "a",
+               .free = limited},
+        // 64 MiB in a tmpfs and 32 MiB of file cache charged to a 192 MiB
+        // group: only the cache is free.
+        Layout{.name = "v2_tmpfs_is_not_free",
+               .meminfo = Meminfo::real,
+               .groups = {{"", nullptr}, {"a", "201326592", 64 * mib, 32 * mib}},
+               .own = "0::/a\n",
+               .procs_in = "a",
+               .free = limited},
+        // The same in v1's terms.
+        Layout{.name = "v1_tmpfs_is_not_free",
+               .meminfo = Meminfo::real,
+               .groups = {{"", v1_unlimited}, {"x", "201326592", 64 * mib, 32 * mib}},
+               .v1 = true,
+               .mount = "/sys/fs/cgroup/memory",
+               .own = "4:memory:/x\n0::/\n",
+               .procs_in = "x",
+               .free = limited}),
+    [](const testing::TestParamInfo<Layout>& p) { return std::string(p.param.name); });
+
+} // namespace
