@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -39,6 +43,77 @@ TEST(Store, PeakMemoryIsEightBytesANumber)
     const double per_number = static_cast<double>(r.peak_kib - empty.peak_kib) * 1024 / fed;
     RecordProperty("bytes_per_number", std::to_string(per_number));
     EXPECT_LE(per_number, 1.15 * 8) << "peak " << r.peak_kib << " KiB, empty run " << empty.peak_kib << " KiB";
+}
+
+// Writes the numbers 1 to COUNT, one a line, then TAIL, into the FIFO at PATH;
+// stops when its reader is gone.
+void feed(const std::string& path, long count, const std::string& tail)
+{
+    const int fd = open(path.c_str(), O_WRONLY);
+    if (fd < 0) {
+        return;
+    }
+    std::string block(1 << 20, '\0');
+    std::size_t used = 0;
+    bool reader_there = true;
+    const auto flush = [&] {
+        for (std::size_t done = 0; reader_there && done < used;) {
+            const ssize_t n = write(fd, block.data() + done, used - done);
+            reader_there = n > 0;
+            done += reader_there ? static_cast<std::size_t>(n) : 0;
+        }
+        used = 0;
+    };
+    for (long i = 1; i <= count && reader_there; ++i) {
+        if (block.size() - used < 24) {
+            flush();
+        }
+        used = static_cast<std::size_t>(std::to_chars(block.data() + used, block.data() + block.size(), i).ptr -
+                                        block.data());
+        block[used++] = '\n';
+    }
+    if (block.size() - used < tail.size()) {
+        flush();
+    }
+    used += tail.copy(block.data() + used, tail.size());
+    flush();
+    close(fd);
+}
+
+// The 32-bit program's store takes what its address space can hold: 2 GiB
+// for the program, Wine or Windows, and the rest, capped at 268,435,455
+// numbers. 300,000,000 numbers come through a pipe; whatever is stored, the
+// answers stay right.
+TEST(Store, FillsThe32BitAddressSpace)
+{
+#if !defined(FILL_32BIT_SPACE)
+    GTEST_SKIP() << "only the 32-bit Windows program is fed past its address space";
+#else
+    constexpr long fed = 300'000'000;
+    constexpr long sought = 100'000'000;
+    const std::string path = testing::TempDir() + "store_fill_input." + std::to_string(getpid());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    const std::string answers =
+        "0\n" + std::to_string(sought) + " " + std::to_string(sought - 1) + " " + std::to_string(sought + 1) + "\n";
+    std::thread feeder(feed, path, fed, answers);
+    const Outcome r = run_program("", {.input_file = path, .guard_time = std::chrono::minutes(30)});
+    // A writer still waiting for its reader, if the program never opened the pipe.
+    const int unblock = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    feeder.join();
+    close(unblock);
+    static_cast<void>(std::remove(path.c_str()));
+    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal << "\n" << r.err;
+    const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
+    ASSERT_EQ(r.out.substr(0, before.size()), before);
+    const long stored = std::stol(r.out.substr(before.size()));
+    RecordProperty("stored", std::to_string(stored));
+    std::cout << "stored " << stored << " of " << fed << " numbers\n";
+    EXPECT_GE(stored, 200'000'000);
+    EXPECT_LE(stored, 268'435'455);
+    const std::string expected = dialogue(stored, sought);
+    EXPECT_EQ(r.out.substr(0, expected.size()), expected);
+#endif
 }
 
 // The state letter of a process in /proc, S while it sleeps in a read.
