@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -45,58 +45,60 @@ TEST(Store, PeakMemoryIsEightBytesANumber)
     EXPECT_LE(per_number, 1.15 * 8) << "peak " << r.peak_kib << " KiB, empty run " << empty.peak_kib << " KiB";
 }
 
-// Writes the numbers 1 to COUNT, one a line, then TAIL, into the FIFO at PATH;
-// stops when its reader is gone.
-void feed(const std::string& path, long count, const std::string& tail)
+// Writes COUNT numbers into the FIFO at PATH, "1" each but a "3" at
+// position MARK, then TAIL; stops when its reader is gone. Short lines: the
+// store's size is what counts, and two bytes a number are read fast.
+void feed(const std::string& path, long count, long mark, const std::string& tail)
 {
     const int fd = open(path.c_str(), O_WRONLY);
     if (fd < 0) {
         return;
     }
-    std::string block(1 << 20, '\0');
-    std::size_t used = 0;
+    constexpr long per_block = 1 << 19;
+    std::string block;
+    for (long i = 0; i < per_block; ++i) {
+        block += "1\n";
+    }
     bool reader_there = true;
-    const auto flush = [&] {
-        for (std::size_t done = 0; reader_there && done < used;) {
-            const ssize_t n = write(fd, block.data() + done, used - done);
+    const auto send = [&](const char* data, std::size_t size) {
+        for (std::size_t done = 0; reader_there && done < size;) {
+            const ssize_t n = write(fd, data + done, size - done);
             reader_there = n > 0;
             done += reader_there ? static_cast<std::size_t>(n) : 0;
         }
-        used = 0;
     };
-    for (long i = 1; i <= count && reader_there; ++i) {
-        if (block.size() - used < 24) {
-            flush();
+    for (long first = 1; first <= count && reader_there; first += per_block) {
+        const long numbers = std::min(per_block, count - first + 1);
+        const bool marked = mark >= first && mark < first + numbers;
+        const auto at = static_cast<std::size_t>(2 * (mark - first));
+        if (marked) {
+            block[at] = '3';
         }
-        used = static_cast<std::size_t>(std::to_chars(block.data() + used, block.data() + block.size(), i).ptr -
-                                        block.data());
-        block[used++] = '\n';
+        send(block.data(), static_cast<std::size_t>(2 * numbers));
+        if (marked) {
+            block[at] = '1';
+        }
     }
-    if (block.size() - used < tail.size()) {
-        flush();
-    }
-    used += tail.copy(block.data() + used, tail.size());
-    flush();
+    send(tail.data(), tail.size());
     close(fd);
 }
 
 // The 32-bit program's store takes what its address space can hold: 2 GiB
 // for the program, Wine or Windows, and the rest, capped at 268,435,455
-// numbers. 300,000,000 numbers come through a pipe; whatever is stored, the
-// answers stay right.
+// numbers. 300,000,000 numbers come through a pipe; the one number 3, at
+// position 200,000,000, is found there, or found nowhere if the store ended
+// before it.
 TEST(Store, FillsThe32BitAddressSpace)
 {
 #if !defined(FILL_32BIT_SPACE)
     GTEST_SKIP() << "only the 32-bit Windows program is fed past its address space";
 #else
     constexpr long fed = 300'000'000;
-    constexpr long sought = 100'000'000;
+    constexpr long mark = 200'000'000;
     const std::string path = testing::TempDir() + "store_fill_input." + std::to_string(getpid());
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-    const std::string answers =
-        "0\n" + std::to_string(sought) + " " + std::to_string(sought - 1) + " " + std::to_string(sought + 1) + "\n";
-    std::thread feeder(feed, path, fed, answers);
+    std::thread feeder(feed, path, fed, mark, "0\n3 1 " + std::to_string(fed) + "\n");
     const Outcome r = run_program("", {.input_file = path, .guard_time = std::chrono::minutes(30)});
     // A writer still waiting for its reader, if the program never opened the pipe.
     const int unblock = open(path.c_str(), O_RDONLY | O_NONBLOCK);
@@ -109,9 +111,9 @@ TEST(Store, FillsThe32BitAddressSpace)
     const long stored = std::stol(r.out.substr(before.size()));
     RecordProperty("stored", std::to_string(stored));
     std::cout << "stored " << stored << " of " << fed << " numbers\n";
-    EXPECT_GE(stored, 200'000'000);
+    EXPECT_GE(stored, mark);
     EXPECT_LE(stored, 268'435'455);
-    const std::string expected = dialogue(stored, sought);
+    const std::string expected = dialogue(stored, stored >= mark ? mark : 0);
     EXPECT_EQ(r.out.substr(0, expected.size()), expected);
 #endif
 }
