@@ -45,6 +45,12 @@ TEST(Store, PeakMemoryIsEightBytesANumber)
     EXPECT_LE(per_number, 1.15 * 8) << "peak " << r.peak_kib << " KiB, empty run " << empty.peak_kib << " KiB";
 }
 
+#if defined(FILL_32BIT_SPACE)
+constexpr bool fill_32bit_space = true;
+#else
+constexpr bool fill_32bit_space = false;
+#endif
+
 // Writes COUNT numbers into the FIFO at PATH, "1" each but a "3" at
 // position MARK, then TAIL; stops when its reader is gone. Short lines: the
 // store's size is what counts, and two bytes a number are read fast.
@@ -90,9 +96,9 @@ void feed(const std::string& path, long count, long mark, const std::string& tai
 // before it.
 TEST(Store, FillsThe32BitAddressSpace)
 {
-#if !defined(FILL_32BIT_SPACE)
-    GTEST_SKIP() << "only the 32-bit Windows program is fed past its address space";
-#else
+    if (!fill_32bit_space) {
+        GTEST_SKIP() << "only the 32-bit Windows program is fed past its address space";
+    }
     constexpr long fed = 300'000'000;
     constexpr long mark = 200'000'000;
     const std::string path = testing::TempDir() + "store_fill_input." + std::to_string(getpid());
@@ -115,7 +121,6 @@ TEST(Store, FillsThe32BitAddressSpace)
     EXPECT_LE(stored, 268'435'455);
     const std::string expected = dialogue(stored, stored >= mark ? mark : 0);
     EXPECT_EQ(r.out.substr(0, expected.size()), expected);
-#endif
 }
 
 // The state letter of a process in /proc, S while it sleeps in a read.
