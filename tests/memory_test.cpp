@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -39,6 +43,84 @@ TEST(Store, PeakMemoryIsEightBytesANumber)
     const double per_number = static_cast<double>(r.peak_kib - empty.peak_kib) * 1024 / fed;
     RecordProperty("bytes_per_number", std::to_string(per_number));
     EXPECT_LE(per_number, 1.15 * 8) << "peak " << r.peak_kib << " KiB, empty run " << empty.peak_kib << " KiB";
+}
+
+#if defined(FILL_32BIT_SPACE)
+constexpr bool fill_32bit_space = true;
+#else
+constexpr bool fill_32bit_space = false;
+#endif
+
+// Writes COUNT numbers into the FIFO at PATH, "1" each but a "3" at
+// position MARK, then TAIL; stops when its reader is gone. Short lines: the
+// store's size is what counts, and two bytes a number are read fast.
+void feed(const std::string& path, long count, long mark, const std::string& tail)
+{
+    const int fd = open(path.c_str(), O_WRONLY);
+    if (fd < 0) {
+        return;
+    }
+    constexpr long per_block = 1 << 19;
+    std::string block;
+    for (long i = 0; i < per_block; ++i) {
+        block += "1\n";
+    }
+    bool reader_there = true;
+    const auto send = [&](const char* data, std::size_t size) {
+        for (std::size_t done = 0; reader_there && done < size;) {
+            const ssize_t n = write(fd, data + done, size - done);
+            reader_there = n > 0;
+            done += reader_there ? static_cast<std::size_t>(n) : 0;
+        }
+    };
+    for (long first = 1; first <= count && reader_there; first += per_block) {
+        const long numbers = std::min(per_block, count - first + 1);
+        const bool marked = mark >= first && mark < first + numbers;
+        const auto at = static_cast<std::size_t>(2 * (mark - first));
+        if (marked) {
+            block[at] = '3';
+        }
+        send(block.data(), static_cast<std::size_t>(2 * numbers));
+        if (marked) {
+            block[at] = '1';
+        }
+    }
+    send(tail.data(), tail.size());
+    close(fd);
+}
+
+// The 32-bit program's store takes what its address space can hold: 2 GiB
+// for the program, Wine or Windows, and the rest, capped at 268,435,455
+// numbers. 300,000,000 numbers come through a pipe; the one number 3, at
+// position 200,000,000, is found there, or found nowhere if the store ended
+// before it.
+TEST(Store, FillsThe32BitAddressSpace)
+{
+    if (!fill_32bit_space) {
+        GTEST_SKIP() << "only the 32-bit Windows program is fed past its address space";
+    }
+    constexpr long fed = 300'000'000;
+    constexpr long mark = 200'000'000;
+    const std::string path = testing::TempDir() + "store_fill_input." + std::to_string(getpid());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    std::thread feeder(feed, path, fed, mark, "0\n3 1 " + std::to_string(fed) + "\n");
+    const Outcome r = run_program("", {.input_file = path, .guard_time = std::chrono::minutes(30)});
+    // A writer still waiting for its reader, if the program never opened the pipe.
+    const int unblock = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    feeder.join();
+    close(unblock);
+    static_cast<void>(std::remove(path.c_str()));
+    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal << "\n" << r.err;
+    const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
+    ASSERT_EQ(r.out.substr(0, before.size()), before);
+    const long stored = std::stol(r.out.substr(before.size()));
+    RecordProperty("stored", std::to_string(stored));
+    std::cout << "stored " << stored << " of " << fed << " numbers\n";
+    EXPECT_GE(stored, mark);
+    EXPECT_LE(stored, 268'435'455);
+    const std::string expected = dialogue(stored, stored >= mark ? mark : 0);
+    EXPECT_EQ(r.out.substr(0, expected.size()), expected);
 }
 
 // The state letter of a process in /proc, S while it sleeps in a read.

@@ -25,9 +25,6 @@
 
 namespace {
 
-// Generous: only there so that a hanging program fails its test instead of the whole run.
-constexpr auto guard_time = std::chrono::seconds(120);
-
 void set_nonblocking(int fd)
 {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -274,7 +271,7 @@ Outcome run_once(const std::string& input, const RunOptions& options)
         close(to_child);
         to_child = -1;
     }
-    const auto deadline = std::chrono::steady_clock::now() + guard_time;
+    const auto deadline = std::chrono::steady_clock::now() + options.guard_time;
     auto next_piece = std::chrono::steady_clock::now();
     pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {to_child, POLLOUT, 0}};
     while (fds[0].fd >= 0 || fds[1].fd >= 0) {

@@ -1,6 +1,7 @@
 // Runs the built program as a child process with standard input piped in.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <stop_token>
 #include <string>
@@ -54,6 +55,8 @@ struct RunOptions {
     bool nonblocking_input = false;
     std::size_t piece = 0;
     int gap_ms = 0;
+    // Generous: only there so that a hanging program fails its test instead of the whole run.
+    std::chrono::seconds guard_time{120};
 };
 
 // The program's own bytes of the whole dialogue, without the pause.
