@@ -1,5 +1,6 @@
 // The dialogue on a terminal: every prompt shows before the program waits,
 // the pause waits for a key, and the terminal is left as it was found.
+#include "process_state.hpp"
 #include "pty_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <poll.h>
 #include <pty.h>
@@ -70,6 +69,9 @@ protected:
     static void run_as_job()
     {
         const pid_t job = fork();
+        if (job < 0) {
+            _exit(126);
+        }
         if (job == 0) {
             static_cast<void>(std::signal(SIGTTOU, SIG_IGN));
             setpgid(0, 0);
@@ -264,15 +266,6 @@ TEST_F(NonBlockingTerminal, WaitsForInputThatComesInPieces)
 class JobControl : public Terminal {
 protected:
     JobControl() { job_control_ = true; }
-
-    // The job's state letter in /proc, T when stopped.
-    static char state(pid_t pid)
-    {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        const std::size_t after_name = text.rfind(") ");
-        return after_name == std::string::npos ? '?' : text[after_name + 2];
-    }
 };
 
 TEST_F(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
@@ -284,7 +277,8 @@ TEST_F(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
     // Twice: the second Ctrl-Z must find the pause as ready as the first.
     for (int round = 1; round <= 2; ++round) {
         type("\x1a");
-        ASSERT_TRUE(eventually([&] { return state(job) == 'T'; })) << "Ctrl-Z did not stop the program, " << round;
+        ASSERT_TRUE(eventually([&] { return process_state(job) == 'T'; }))
+            << "Ctrl-Z did not stop the program, " << round;
         EXPECT_TRUE(same_settings(settings_now(), before_)) << "the terminal was left raw while stopped, " << round;
         // A shell puts back its own settings whatever the job left, then `fg`.
         tcsetattr(slave_, TCSANOW, &before_);
