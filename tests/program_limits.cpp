@@ -15,7 +15,7 @@
 #define main program_main_64
 #endif
 
-#include "../src/main.cpp"
+#include "../src/main.cpp" // NOLINT(bugprone-suspicious-include): the program itself, main renamed
 #undef main
 
 std::int32_t most_numbers()

@@ -18,7 +18,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM KEYS\n", argv[0]);
+        static_cast<void>(std::fprintf(stderr, "usage: %s PROGRAM KEYS\n", argv[0]));
         return 2;
     }
     int master = -1;
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     for (;;) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
-            std::fprintf(stderr, "%s did not end\n", argv[1]);
+            static_cast<void>(std::fprintf(stderr, "%s did not end\n", argv[1]));
             break;
         }
         pollfd fd{master, POLLIN, 0};
@@ -79,6 +79,8 @@ int main(int argc, char** argv)
         std::perror("waitpid");
         return 1;
     }
-    std::fwrite(screen.data(), 1, screen.size(), stdout);
+    if (std::fwrite(screen.data(), 1, screen.size(), stdout) != screen.size()) {
+        return 1;
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }

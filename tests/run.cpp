@@ -268,7 +268,7 @@ bool wine_failed(const Outcome& r)
 
 Outcome run_program(const std::string& input, const RunOptions& options)
 {
-    const Outcome first = run_once(input, options);
+    Outcome first = run_once(input, options);
     if (!wine_failed(first)) {
         return first;
     }
