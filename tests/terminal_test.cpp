@@ -141,6 +141,9 @@ struct TypeAhead {
     std::string left;
     // The user's locale: what the terminal's bytes mean.
     const char* locale = "C.UTF-8";
+    // Typed in two writes a moment apart, split before this byte (0: at once),
+    // as a key's bytes may come over a slow line.
+    std::size_t apart = 0;
 };
 
 void PrintTo(const TypeAhead& t, std::ostream* os)
@@ -183,11 +186,16 @@ protected:
 TEST_P(PauseKey, TakesOneKeyAndLeavesTheRest)
 {
     run_to_pause();
-    type(GetParam().typed);
+    const TypeAhead& t = GetParam();
+    type(t.typed.substr(0, t.apart));
+    if (t.apart > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    type(t.typed.substr(t.apart));
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
-    EXPECT_EQ(waiting(), GetParam().left);
+    EXPECT_EQ(waiting(), t.left);
     EXPECT_EQ(after_pause(), "\r\n");
 }
 
@@ -229,6 +237,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                                    "\xf5"
                                                    "abc",
                                                    "abc"},
+                                         // The rest of a key that comes a moment after its first byte.
+                                         TypeAhead{"arrow_in_two_pieces", "\x1b[Aabc", "abc", "C.UTF-8", 1},
+                                         TypeAhead{"three_byte_sign_in_two_pieces",
+                                                   "\xe2\x82\xac"
+                                                   "12",
+                                                   "12", "C.UTF-8", 1},
                                          // Escape alone is a key too, and the pause does not wait for more.
                                          TypeAhead{"escape_alone", "\x1b", ""},
                                          // In a single-byte character set every byte is a key, though
