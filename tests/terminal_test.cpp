@@ -214,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                                    "12"},
                                          TypeAhead{"enter", "\n7\n", "7\n"},
                                          TypeAhead{"modified_arrow", "\x1b[1;5Aab", "ab"},
+                                         // A terminal's report, with private parameters from '?'.
+                                         TypeAhead{"private_parameters", "\x1b[?62;22cab", "ab"},
                                          TypeAhead{"four_byte_sign",
                                                    "\xf0\x9f\x98\x80"
                                                    "z",
