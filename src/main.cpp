@@ -7,15 +7,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -36,6 +40,7 @@
 #endif
 #ifdef __linux__
 #include <sys/mman.h>
+#include <sys/resource.h>
 #endif
 
 namespace {
@@ -49,94 +54,226 @@ std::int32_t size = 0;
 constexpr std::int32_t najwiecej = static_cast<std::int32_t>(
     std::min<std::uintmax_t>(std::numeric_limits<std::int32_t>::max(), PTRDIFF_MAX / sizeof(double)));
 
-// The store's room: the slots usable now, the slots of address space held
-// for it (0 when it is a heap block), the most that one growth may add, and
-// whether growth has been refused for good.
+// The slots usable now, which the reader fills without asking.
 std::int32_t pojemnosc = 0;
-std::int32_t zarezerwowane = 0;
-std::int32_t krok = najwiecej;
-bool pelny = false;
 
 // How much memory the system can still give, in bytes: on Linux the least of
 // what the system has available and what each memory cgroup of the process,
-// up to the root, has below its limit. Elsewhere a refused allocation is
+// up to the top of its hierarchy, has below its limit. Only the page cache of
+// files counts as free beside what is unused: shared memory and tmpfs files
+// cannot be reclaimed without swap, and swap is not counted, so that the
+// store never pushes the system into it. Elsewhere a refused allocation is
 // the only word, so there is no bound.
 #ifdef __linux__
-// The value of the first line of a file that starts with key (the whole
-// first line when key is empty), or nothing when it cannot be read.
-std::optional<std::uint64_t> wartosc_z_pliku(const std::string& sciezka, std::string_view klucz)
+// The whole of a small file, empty when it cannot be read.
+std::string tekst_pliku(const std::string& sciezka)
 {
     std::ifstream plik(sciezka);
-    for (std::string linia; std::getline(plik, linia);) {
-        if (linia.compare(0, klucz.size(), klucz) != 0) {
-            continue;
+    return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+}
+
+// The number after key on the first line that starts with it (on the first
+// line when key is empty); nothing when there is none, as for "max".
+std::optional<std::uint64_t> liczba_po_kluczu(std::string_view tekst, std::string_view klucz)
+{
+    for (std::size_t od = 0; od < tekst.size();) {
+        const std::size_t lf = std::min(tekst.find('\n', od), tekst.size());
+        std::string_view linia = tekst.substr(od, lf - od);
+        if (linia.starts_with(klucz)) {
+            linia.remove_prefix(std::min(linia.size(), linia.find_first_not_of(" \t", klucz.size())));
+            std::uint64_t liczba = 0;
+            if (std::from_chars(linia.data(), linia.data() + linia.size(), liczba).ec != std::errc{}) {
+                return std::nullopt;
+            }
+            return liczba;
         }
-        const std::size_t od = linia.find_first_of("0123456789", klucz.size());
-        if (od == std::string::npos) {
-            return std::nullopt;
-        }
-        std::uint64_t liczba = 0;
-        const char* const poczatek = linia.data() + od;
-        if (std::from_chars(poczatek, linia.data() + linia.size(), liczba).ec != std::errc{}) {
-            return std::nullopt;
-        }
-        return liczba;
+        od = lf + 1;
     }
     return std::nullopt;
 }
 
-// What a cgroup lets its processes still have: its limit less its usage, with
-// the page cache that it holds counted as free, since that goes first.
-std::optional<std::uint64_t> wolne_w_grupie(const std::string& katalog, bool v1)
+// Whether a comma-separated list names the element.
+bool na_liscie(std::string_view lista, std::string_view element)
 {
-    const auto limit = wartosc_z_pliku(katalog + (v1 ? "/memory.limit_in_bytes" : "/memory.max"), "");
-    const auto uzyte = wartosc_z_pliku(katalog + (v1 ? "/memory.usage_in_bytes" : "/memory.current"), "");
-    if (!limit || !uzyte) {
-        return std::nullopt;
+    for (std::size_t od = 0; od <= lista.size();) {
+        const std::size_t przecinek = std::min(lista.find(',', od), lista.size());
+        if (lista.substr(od, przecinek - od) == element) {
+            return true;
+        }
+        od = przecinek + 1;
     }
-    const std::uint64_t podreczna =
-        wartosc_z_pliku(katalog + "/memory.stat", v1 ? "total_cache " : "file ").value_or(0);
-    const std::uint64_t zajete = *uzyte - std::min(*uzyte, podreczna);
-    return *limit - std::min(*limit, zajete);
+    return false;
+}
+
+// Whether a cgroup's directory lists this process as a member.
+bool ma_proces(const std::filesystem::path& katalog, std::string_view pid)
+{
+    std::ifstream procesy(katalog / "cgroup.procs");
+    for (std::string linia; std::getline(procesy, linia);) {
+        if (linia == pid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The cgroup below a mount point that lists this process, found by a bounded
+// walk; empty when there is none.
+std::filesystem::path katalog_z_procesem(const std::filesystem::path& punkt, std::string_view pid)
+{
+    std::error_code blad;
+    int zostalo = 100000;
+    for (std::filesystem::recursive_directory_iterator i(punkt, blad), koniec; !blad && i != koniec && zostalo > 0;
+         i.increment(blad), --zostalo) {
+        if (i->is_directory(blad) && ma_proces(i->path(), pid)) {
+            return i->path();
+        }
+    }
+    return {};
+}
+
+// The directories of the memory cgroups that bound the process: its own, then
+// each above it up to the top of the hierarchy that it can see, those without
+// a limit left out; jest_v1 says which files they have.
+std::vector<std::string> grupy_pamieci(bool& jest_v1)
+{
+    // The process's path: v1 has a line for each hierarchy, named by its
+    // controllers, which may be mounted together (cpu,memory); v2 one line.
+    std::ifstream grupy("/proc/self/cgroup");
+    std::string kontrolery;
+    std::string sciezka;
+    for (std::string linia; std::getline(grupy, linia);) {
+        const std::size_t a = linia.find(':');
+        const std::size_t b = a == std::string::npos ? a : linia.find(':', a + 1);
+        if (b == std::string::npos) {
+            continue;
+        }
+        const std::string_view nazwy = std::string_view{linia}.substr(a + 1, b - a - 1);
+        if (na_liscie(nazwy, "memory")) {
+            jest_v1 = true;
+            kontrolery = nazwy;
+            sciezka = linia.substr(b + 1);
+        } else if (!jest_v1 && linia.starts_with("0::")) {
+            sciezka = linia.substr(b + 1);
+        }
+    }
+    if (sciezka.empty()) {
+        return {};
+    }
+    // Where that hierarchy is mounted, with the cgroup that each mount shows
+    // at its top, then the usual places, in case those mounts are hidden.
+    // A line: ID PARENT MAJOR:MINOR ROOT MOUNT-POINT OPTIONS [TAGS] - TYPE SOURCE SUPER-OPTIONS
+    std::vector<std::pair<std::string, std::string>> miejsca;
+    std::ifstream montowania("/proc/self/mountinfo");
+    for (std::string linia; std::getline(montowania, linia);) {
+        std::istringstream pola(linia);
+        std::string pole;
+        std::string korzen;
+        std::string punkt;
+        std::string typ;
+        std::string super;
+        pola >> pole >> pole >> pole >> korzen >> punkt;
+        while (pola >> pole && pole != "-") {
+        }
+        pola >> typ >> pole >> super;
+        if (jest_v1 ? typ == "cgroup" && na_liscie(super, "memory") : typ == "cgroup2") {
+            miejsca.emplace_back(punkt, korzen);
+        }
+    }
+    for (const std::string& punkt :
+         jest_v1 ? std::vector<std::string>{"/sys/fs/cgroup/" + kontrolery, "/sys/fs/cgroup/memory"}
+                 : std::vector<std::string>{"/sys/fs/cgroup", "/sys/fs/cgroup/unified"}) {
+        if (std::find(miejsca.begin(), miejsca.end(), std::pair{punkt, std::string{"/"}}) == miejsca.end()) {
+            miejsca.emplace_back(punkt, "/");
+        }
+    }
+    // The process's directory under a mount: its path less the mount's top.
+    // In a cgroup namespace whose file system was not mounted again, the path
+    // is relative to the namespace and names the wrong directory, or none;
+    // the one that lists the process is its own. A tree that lists no
+    // processes, as one copied for a container, is taken as named.
+    const auto pod = [&](const std::pair<std::string, std::string>& miejsce) {
+        const std::string& korzen = miejsce.second;
+        const bool pod_korzeniem = korzen == "/" || sciezka == korzen || sciezka.starts_with(korzen + "/");
+        return std::filesystem::path(miejsce.first +
+                                     (pod_korzeniem && korzen != "/" ? sciezka.substr(korzen.size()) : sciezka));
+    };
+    const std::string pid = std::to_string(getpid());
+    std::filesystem::path katalog;
+    std::filesystem::path gora;
+    const auto znajdz = [&](const auto& katalog_pod) {
+        for (const auto& miejsce : miejsca) {
+            if (katalog = katalog_pod(miejsce); !katalog.empty()) {
+                gora = miejsce.first;
+                return;
+            }
+        }
+    };
+    znajdz([&](const auto& miejsce) { return ma_proces(pod(miejsce), pid) ? pod(miejsce) : std::filesystem::path{}; });
+    if (katalog.empty()) {
+        znajdz([&](const auto& miejsce) { return katalog_z_procesem(miejsce.first, pid); });
+    }
+    if (katalog.empty()) {
+        znajdz([&](const auto& miejsce) {
+            std::error_code blad;
+            return std::filesystem::is_directory(pod(miejsce), blad) ? pod(miejsce) : std::filesystem::path{};
+        });
+    }
+    if (katalog.empty()) {
+        return {};
+    }
+    // Up to the mount point; a limit of "max", or v1's page-rounded largest
+    // number, is none.
+    std::vector<std::string> z_limitem;
+    std::string poziom = katalog.string();
+    const std::string punkt = gora.string();
+    while (poziom.size() > 1 && poziom.back() == '/') {
+        poziom.pop_back();
+    }
+    for (;;) {
+        const auto limit =
+            liczba_po_kluczu(tekst_pliku(poziom + (jest_v1 ? "/memory.limit_in_bytes" : "/memory.max")), "");
+        if (limit && *limit < (std::uint64_t{1} << 62)) {
+            z_limitem.push_back(poziom);
+        }
+        if (poziom.size() <= punkt.size() || poziom.rfind('/') == 0) {
+            return z_limitem;
+        }
+        poziom.erase(poziom.rfind('/'));
+    }
 }
 
 std::uint64_t wolna_pamiec()
 {
-    std::uint64_t wolne = std::numeric_limits<std::uint64_t>::max();
-    const auto dostepne = wartosc_z_pliku("/proc/meminfo", "MemAvailable:");
-    if (dostepne) {
-        wolne = (*dostepne + wartosc_z_pliku("/proc/meminfo", "SwapFree:").value_or(0)) * 1024;
-    }
-    // The process's memory cgroup: v1 names its controller, v2 has one line
-    // for all of them. A v2 limit of "max" reads as no number, so no bound.
-    std::ifstream grupy("/proc/self/cgroup");
-    std::string v1;
-    std::string v2;
-    for (std::string linia; std::getline(grupy, linia);) {
-        if (linia.rfind("0::", 0) == 0) {
-            v2 = linia.substr(3);
-        } else if (const std::size_t od = linia.find(":memory:"); od != std::string::npos) {
-            v1 = linia.substr(od + 8);
+    // Kernels before 3.14 give no MemAvailable: what is unused and the page
+    // cache of files stand for it there.
+    const std::string pamiec = tekst_pliku("/proc/meminfo");
+    std::optional<std::uint64_t> wolne_kib = liczba_po_kluczu(pamiec, "MemAvailable:");
+    if (!wolne_kib) {
+        if (const auto nieuzywane = liczba_po_kluczu(pamiec, "MemFree:")) {
+            wolne_kib = *nieuzywane + liczba_po_kluczu(pamiec, "Active(file):").value_or(0) +
+                        liczba_po_kluczu(pamiec, "Inactive(file):").value_or(0);
         }
     }
-    const bool jest_v1 = !v1.empty();
-    std::string sciezka = jest_v1 ? v1 : v2;
-    if (sciezka.empty()) {
-        return wolne;
+    std::uint64_t wolne = wolne_kib ? *wolne_kib * 1024 : std::numeric_limits<std::uint64_t>::max();
+    // The cgroups are found once: a process does not move by itself.
+    static bool v1 = false;
+    static const std::vector<std::string> grupy = grupy_pamieci(v1);
+    for (const std::string& grupa : grupy) {
+        const auto limit = liczba_po_kluczu(tekst_pliku(grupa + (v1 ? "/memory.limit_in_bytes" : "/memory.max")), "");
+        const auto uzyte =
+            liczba_po_kluczu(tekst_pliku(grupa + (v1 ? "/memory.usage_in_bytes" : "/memory.current")), "");
+        if (!limit || !uzyte) {
+            continue;
+        }
+        const std::string stat = tekst_pliku(grupa + "/memory.stat");
+        const std::uint64_t podreczna =
+            liczba_po_kluczu(stat, v1 ? "total_active_file " : "active_file ").value_or(0) +
+            liczba_po_kluczu(stat, v1 ? "total_inactive_file " : "inactive_file ").value_or(0);
+        const std::uint64_t zajete = *uzyte - std::min(*uzyte, podreczna);
+        wolne = std::min(wolne, *limit - std::min(*limit, zajete));
     }
-    const std::string korzen = jest_v1 ? "/sys/fs/cgroup/memory" : "/sys/fs/cgroup";
-    for (;;) {
-        while (sciezka.size() > 1 && sciezka.back() == '/') {
-            sciezka.pop_back();
-        }
-        if (const auto w_grupie = wolne_w_grupie(korzen + sciezka, jest_v1)) {
-            wolne = std::min(wolne, *w_grupie);
-        }
-        if (sciezka.size() <= 1) {
-            return wolne;
-        }
-        sciezka.erase(sciezka.rfind('/') + 1);
-    }
+    return wolne;
 }
 #else
 std::uint64_t wolna_pamiec()
@@ -145,154 +282,164 @@ std::uint64_t wolna_pamiec()
 }
 #endif
 
-// Whether the store may grow by this many slots and still leave the system a
-// margin: a sixteenth of what is free, and at least 16 MiB. Past that, the
-// kernel would reclaim, swap or kill the process rather than refuse memory.
-bool starczy_pamieci(std::int32_t miejsc)
+// The most bytes that one growth of the store or of the input buffer may
+// take. A margin is kept from the store's first growth on: a sixteenth of
+// what was free then, and at least 16 MiB, so that the system keeps its
+// caches and the kernel never has to swap or kill. A growth takes at most a
+// sixteenth of the room above the margin, measured just before it: far from
+// the margin that is more than a doubling, near it the steps shrink with the
+// room. Copies that share a cgroup each see the others' last step only once
+// it is written, so each may take a sixteenth of the same room unseen: it
+// takes more than sixteen of them to reach the margin.
+std::uint64_t najwiekszy_krok()
 {
     const std::uint64_t wolne = wolna_pamiec();
     if (wolne == std::numeric_limits<std::uint64_t>::max()) {
-        return true;
+        return wolne;
     }
-    const std::uint64_t margines = std::max<std::uint64_t>(wolne / 16, std::uint64_t{16} << 20);
-    const std::uint64_t bajty = static_cast<std::uint64_t>(miejsc) * sizeof(double);
-    return wolne >= margines && wolne - margines >= bajty;
+    static const std::uint64_t margines = std::max<std::uint64_t>(wolne / 16, std::uint64_t{16} << 20);
+    return wolne > margines ? (wolne - margines) / 16 : 0;
 }
 
-// How the host holds the store, chosen here once. Where address space can be
-// held for the whole store up front, the store never moves and is never
-// copied: zarezerwuj places it and returns its slots, zatwierdz makes the
-// slots up to a count usable. Elsewhere zarezerwuj returns 0 and the store is
-// a heap block.
+// How the host holds address space for the store, chosen here once. Where it
+// can, address space for the whole store is held up front and made usable a
+// step at a time, so the store never moves and is never copied: zajmij_adresy
+// holds a block with no access, which nothing is charged for, oddaj_adresy
+// gives it back, udostepnij makes a part of it usable, and adresy_magazynu is
+// how much a limit on the process's address space leaves for the store.
+// Elsewhere nothing is held and the store is a heap block.
 #if defined(_WIN32)
-#if UINTPTR_MAX <= UINT32_MAX
-// The largest free block of a 32-bit address space, from where a reservation
-// can start; the rest stays for the program's other allocations.
-std::size_t najwiekszy_wolny(void*& poczatek)
+void* zajmij_adresy(std::size_t bajty)
 {
-    SYSTEM_INFO system{};
-    GetSystemInfo(&system);
-    const std::uint64_t ziarno = system.dwAllocationGranularity;
-    const std::uint64_t szczyt =
-        reinterpret_cast<std::uintptr_t>(system.lpMaximumApplicationAddress) + std::uint64_t{1};
-    std::uint64_t adres = reinterpret_cast<std::uintptr_t>(system.lpMinimumApplicationAddress);
-    std::uint64_t najwiekszy = 0;
-    MEMORY_BASIC_INFORMATION obszar{};
-    while (adres < szczyt && VirtualQuery(reinterpret_cast<void*>(static_cast<std::uintptr_t>(adres)), &obszar,
-                                          sizeof obszar) == sizeof obszar) {
-        const std::uint64_t od = reinterpret_cast<std::uintptr_t>(obszar.BaseAddress);
-        const std::uint64_t do_konca = std::min(od + obszar.RegionSize, szczyt);
-        const std::uint64_t start = (od + ziarno - 1) / ziarno * ziarno;
-        if (obszar.State == MEM_FREE && do_konca > start && (do_konca - start) / ziarno * ziarno > najwiekszy) {
-            najwiekszy = (do_konca - start) / ziarno * ziarno;
-            poczatek = reinterpret_cast<void*>(static_cast<std::uintptr_t>(start));
-        }
-        if (do_konca <= adres) {
-            break;
-        }
-        adres = do_konca;
-    }
-    return static_cast<std::size_t>(najwiekszy);
-}
-#endif
-
-// Committed memory counts against the system's commit limit, so only address
-// space is taken here; the store is committed as the numbers come.
-std::int32_t zarezerwuj()
-{
-    std::size_t bajty = static_cast<std::size_t>(najwiecej) * sizeof(double);
-    void* gdzie = nullptr;
-#if UINTPTR_MAX <= UINT32_MAX
-    bajty = std::min(bajty, najwiekszy_wolny(gdzie));
-#endif
-    void* const blok = bajty == 0 ? nullptr : VirtualAlloc(gdzie, bajty, MEM_RESERVE, PAGE_READWRITE);
-    if (blok == nullptr) {
-        return 0;
-    }
-    Tablica = static_cast<double*>(blok);
-    return static_cast<std::int32_t>(bajty / sizeof(double));
+    return VirtualAlloc(nullptr, bajty, MEM_RESERVE, PAGE_NOACCESS);
 }
 
-bool zatwierdz(std::int32_t do_miejsca)
+void oddaj_adresy(void* blok, std::size_t /*bajty*/)
 {
-    const auto bajty = static_cast<std::size_t>(do_miejsca - pojemnosc) * sizeof(double);
-    return VirtualAlloc(Tablica + pojemnosc, bajty, MEM_COMMIT, PAGE_READWRITE) != nullptr;
+    VirtualFree(blok, 0, MEM_RELEASE);
+}
+
+// Refused when the system's commit limit is reached.
+bool udostepnij(void* od, std::size_t bajty)
+{
+    return VirtualAlloc(od, bajty, MEM_COMMIT, PAGE_READWRITE) != nullptr;
+}
+
+std::size_t adresy_magazynu()
+{
+    return SIZE_MAX;
 }
 #elif defined(__linux__)
-// Address space only: no access, so nothing is charged against the commit
-// limit or the data limit until a step is made usable.
-void* bez_dostepu(std::size_t bajty)
+void* zajmij_adresy(std::size_t bajty)
 {
     void* const blok = mmap(nullptr, bajty, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    return blok == MAP_FAILED ? nullptr : blok;
-}
-
-std::int32_t zarezerwuj()
-{
-    std::size_t bajty = static_cast<std::size_t>(najwiecej) * sizeof(double);
-    void* blok = bez_dostepu(bajty);
-#if UINTPTR_MAX <= UINT32_MAX
-    // A 32-bit address space rarely has the whole store free in one block:
-    // take the largest that maps, to a megabyte, so that the store grows in
-    // place instead of being moved through a space that must hold it twice.
-    // Where that leaves no room for the program's other allocations, such
-    // as the input buffer, an eighth of it goes back.
-    if (blok == nullptr) {
-        constexpr std::size_t mega = std::size_t{1} << 20;
-        std::size_t mapuje = 0;
-        std::size_t nie_mapuje = bajty;
-        while (nie_mapuje - mapuje > mega) {
-            const std::size_t proba = mapuje + (nie_mapuje - mapuje) / 2;
-            if (void* const probny = bez_dostepu(proba); probny != nullptr) {
-                munmap(probny, proba);
-                mapuje = proba;
-            } else {
-                nie_mapuje = proba;
-            }
-        }
-        bajty = mapuje / mega * mega;
-        blok = bajty == 0 ? nullptr : bez_dostepu(bajty);
-        constexpr std::size_t reszta = 16 * mega;
-        if (void* const probny = blok == nullptr ? nullptr : bez_dostepu(reszta); probny != nullptr) {
-            munmap(probny, reszta);
-        } else if (blok != nullptr) {
-            const std::size_t oddane = bajty / 8 / mega * mega;
-            bajty -= oddane;
-            munmap(static_cast<char*>(blok) + bajty, oddane);
-        }
-    }
-#endif
-    if (blok == nullptr) {
-        return 0;
+    if (blok == MAP_FAILED) {
+        return nullptr;
     }
     // Huge pages spare almost all of the page faults of a large store.
     madvise(blok, bajty, MADV_HUGEPAGE);
+    return blok;
+}
+
+void oddaj_adresy(void* blok, std::size_t bajty)
+{
+    munmap(blok, bajty);
+}
+
+// Refused under strict overcommit or a data limit. A step need not start on
+// a page of its own.
+bool udostepnij(void* od, std::size_t bajty)
+{
+    const auto strona = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t przed = reinterpret_cast<std::uintptr_t>(od) % strona;
+    return mprotect(static_cast<char*>(od) - przed, bajty + przed, PROT_READ | PROT_WRITE) == 0;
+}
+
+// Under a limit on the address space, what the process holds already and a
+// slack for what it may still need beside the store (a sixteenth of the
+// limit, and at least 8 MiB) stay out.
+std::size_t adresy_magazynu()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return SIZE_MAX;
+    }
+    const std::uint64_t zajete = liczba_po_kluczu(tekst_pliku("/proc/self/status"), "VmSize:").value_or(0) * 1024;
+    const std::uint64_t zapas = std::max<std::uint64_t>(limit.rlim_cur / 16, std::uint64_t{8} << 20);
+    const std::uint64_t poza = zajete + zapas;
+    return limit.rlim_cur > poza ? static_cast<std::size_t>(std::min<std::uint64_t>(limit.rlim_cur - poza, SIZE_MAX))
+                                 : 0;
+}
+#else
+void* zajmij_adresy(std::size_t /*bajty*/)
+{
+    return nullptr;
+}
+
+void oddaj_adresy(void* /*blok*/, std::size_t /*bajty*/) {}
+
+bool udostepnij(void* /*od*/, std::size_t /*bajty*/)
+{
+    return false;
+}
+
+std::size_t adresy_magazynu()
+{
+    return 0;
+}
+#endif
+
+// Holds address space for the store; its slots, 0 when none could be held.
+// A 64-bit host holds the whole store in one go, or what a limit on the
+// address space leaves for it. A 32-bit address space
+// rarely has that free in one block: the largest block that can be held is
+// found by halving, to a megabyte, so that the store grows in place instead
+// of being moved through a space that must hold it twice. Where that leaves
+// no 16 MiB beside it for the program's other allocations, it is held an
+// eighth smaller.
+std::int32_t zarezerwuj()
+{
+    constexpr std::size_t mega = std::size_t{1} << 20;
+    std::size_t bajty = std::min(static_cast<std::size_t>(najwiecej) * sizeof(double), adresy_magazynu());
+    void* blok = bajty < mega ? nullptr : zajmij_adresy(bajty);
+    if (blok == nullptr) {
+        std::size_t mozna = 0;
+        std::size_t nie_mozna = bajty;
+        while (nie_mozna - mozna > mega) {
+            const std::size_t proba = mozna + (nie_mozna - mozna) / 2;
+            if (void* const probny = zajmij_adresy(proba); probny != nullptr) {
+                oddaj_adresy(probny, proba);
+                mozna = proba;
+            } else {
+                nie_mozna = proba;
+            }
+        }
+        bajty = mozna / mega * mega;
+        blok = bajty == 0 ? nullptr : zajmij_adresy(bajty);
+        constexpr std::size_t reszta = 16 * mega;
+        if (void* const probny = blok == nullptr ? nullptr : zajmij_adresy(reszta); probny != nullptr) {
+            oddaj_adresy(probny, reszta);
+        } else if (blok != nullptr) {
+            oddaj_adresy(blok, bajty);
+            bajty -= bajty / 8 / mega * mega;
+            blok = zajmij_adresy(bajty);
+        }
+    }
+    if (blok == nullptr) {
+        return 0;
+    }
     Tablica = static_cast<double*>(blok);
     return static_cast<std::int32_t>(bajty / sizeof(double));
 }
 
-// Refused under strict overcommit or a data limit.
-bool zatwierdz(std::int32_t do_miejsca)
+// Makes the slots up to a count usable: a step of the reserved store, or a
+// heap block of that many slots, which realloc moves by remapping its pages
+// where the host can, so that it never exists twice.
+bool powieksz(std::int32_t do_miejsca, bool zarezerwowany)
 {
-    const auto bajty = static_cast<std::size_t>(do_miejsca - pojemnosc) * sizeof(double);
-    return mprotect(Tablica + pojemnosc, bajty, PROT_READ | PROT_WRITE) == 0;
-}
-#else
-std::int32_t zarezerwuj()
-{
-    return 0;
-}
-
-bool zatwierdz(std::int32_t /*do_miejsca*/)
-{
-    return false;
-}
-#endif
-
-// A heap block of the given slots; realloc moves a large block by remapping
-// its pages where the host can, so that it never exists twice.
-bool powieksz_blok(std::int32_t do_miejsca)
-{
+    if (zarezerwowany) {
+        return udostepnij(Tablica + pojemnosc, static_cast<std::size_t>(do_miejsca - pojemnosc) * sizeof(double));
+    }
     void* const blok = std::realloc(Tablica, static_cast<std::size_t>(do_miejsca) * sizeof(double));
     if (blok == nullptr) {
         return false;
@@ -302,36 +449,40 @@ bool powieksz_blok(std::int32_t do_miejsca)
 }
 
 // Makes room for a number in slot size, growing the store when it is full;
-// whether there is room, false for good once growth is refused. Each growth
-// doubles the store, and a refused step is halved, down to the first step's
-// size, so that a tight address space or memory limit is still filled.
+// whether there is room, false for good once growth is refused. A step
+// doubles the store, unless that is more than the memory left allows
+// (najwiekszy_krok); a step that the host refuses is halved. Only when the
+// smallest step is refused does the store stop growing; after a granted
+// step, the next doubles again. Every step is full before the next is asked
+// for, so all that the store has taken counts as used when it is measured.
 bool zrob_miejsce()
 {
     constexpr std::int32_t najmniejszy = 4096;
+    static std::int32_t zarezerwowane = -1;
+    static bool pelny = false;
     if (size < pojemnosc) {
         return true;
     }
     if (pelny) {
         return false;
     }
-    if (pojemnosc == 0) {
+    if (zarezerwowane < 0) {
         zarezerwowane = zarezerwuj();
     }
-    const std::int32_t granica = zarezerwowane > 0 ? zarezerwowane : najwiecej;
-    for (;;) {
-        const std::int32_t teraz = std::min(std::max(pojemnosc, najmniejszy), krok);
-        const std::int32_t nowa = pojemnosc + std::min(teraz, granica - pojemnosc);
-        if (nowa > pojemnosc && starczy_pamieci(nowa - pojemnosc) &&
-            (zarezerwowane > 0 ? zatwierdz(nowa) : powieksz_blok(nowa))) {
-            pojemnosc = nowa;
+    const std::int32_t reszta = (zarezerwowane > 0 ? zarezerwowane : najwiecej) - pojemnosc;
+    const std::int32_t najmniejszy_krok = std::min(najmniejszy, reszta);
+    const std::uint64_t pozwolone = najwiekszy_krok() / sizeof(double) / najmniejszy * najmniejszy;
+    std::int32_t krok = std::min(std::max(pojemnosc, najmniejszy), reszta);
+    krok = static_cast<std::int32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(krok), pozwolone));
+    while (najmniejszy_krok > 0 && krok >= najmniejszy_krok) {
+        if (powieksz(pojemnosc + krok, zarezerwowane > 0)) {
+            pojemnosc += krok;
             return true;
         }
-        if (nowa == pojemnosc || teraz == najmniejszy) {
-            pelny = true;
-            return false;
-        }
-        krok = std::max(teraz / 2, najmniejszy);
+        krok = krok == najmniejszy_krok ? 0 : std::max(krok / 2, najmniejszy_krok);
     }
+    pelny = true;
+    return false;
 }
 
 // How much one read of standard input asks for. Older Windows consoles refuse
@@ -379,7 +530,16 @@ std::size_t odczytaj(char* dokad, std::size_t ile)
 // the answers through std::cin.
 class Wejscie final : public std::streambuf {
 public:
-    explicit Wejscie(std::ostream& powiazane) : powiazane_(powiazane), odczyt_(rozmiar_odczytu()) {}
+    // The first block is taken before the store holds its address space, so
+    // that a limit on that space never leaves the input without a buffer; a
+    // smaller one where the limit leaves no room for a large one.
+    explicit Wejscie(std::ostream& powiazane) : powiazane_(powiazane), odczyt_(rozmiar_odczytu())
+    {
+        for (std::size_t rozmiar = odczyt_; bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
+            bufor_ = static_cast<char*>(std::malloc(rozmiar));
+            rozmiar_ = bufor_ == nullptr ? 0 : rozmiar;
+        }
+    }
     Wejscie(const Wejscie&) = delete;
     Wejscie& operator=(const Wejscie&) = delete;
     ~Wejscie() override { std::free(bufor_); }
@@ -395,7 +555,8 @@ public:
 
     // Reads more input after what is unread; whether any came. What is
     // unread moves to the front first, and the buffer doubles when it holds
-    // nothing else. False at the end of input, and when the buffer cannot grow.
+    // nothing else, as far as the memory left allows (najwiekszy_krok). False
+    // at the end of input, and when the buffer cannot grow.
     bool doczytaj()
     {
         if (koniec_) {
@@ -404,7 +565,9 @@ public:
         const std::size_t zostalo = nieprzeczytane().size();
         if (zostalo == rozmiar_) {
             const std::size_t nowy = rozmiar_ == 0 ? odczyt_ : rozmiar_ * 2;
-            char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
+            char* const wiekszy = nowy > rozmiar_ && nowy - rozmiar_ <= najwiekszy_krok()
+                                      ? static_cast<char*>(std::realloc(bufor_, nowy))
+                                      : nullptr;
             if (wiekszy == nullptr) {
                 return false;
             }
