@@ -1,42 +1,59 @@
-# The documents for users state the facts that the program has, each read
-# from where it is set: the version, the store's limits, the messages and the
-# pause's prompt. A change there that leaves one document behind fails here.
+# The documents for users state the facts that the program has: the version,
+# the store's limits, the messages and the pause's prompt. A change there
+# that leaves one document behind fails here.
 # The manual pages are read as man shows them, and must format without a
 # warning; without groff and preconv they are left out and the test shows as
 # skipped.
-#   cmake -DSOURCE=. -DVERSION=1.1.0 -DWORK=dir [-DGROFF=groff -DPRECONV=preconv] -P documents.cmake
+# The facts come from the program itself, so that only a change of what it
+# does fails here: the messages and the pause's prompt from two runs of it
+# on a terminal (program_screen), the limits from its own source compiled
+# for 64-bit and 32-bit pointer differences (program_limits).
+#   cmake -DSOURCE=. -DVERSION=1.1.0 -DPROGRAM=wyszukiwanie -DSCREEN=program_screen -DLIMITS=program_limits
+#         -DWORK=dir [-DGROFF=groff -DPRECONV=preconv] -P documents.cmake
 cmake_minimum_required(VERSION 3.25)
-file(READ "${SOURCE}/src/main.cpp" program)
 
-# Every string written to std::cout, and the pause's prompt, a string_view
-# constant of its own.
-string(REGEX MATCHALL "std::cout << [^;]*;" written "${program}")
-string(REGEX MATCHALL "\"[^\"]+\"" written "${written}")
-string(REGEX MATCHALL "constexpr std::string_view [A-Za-z_]+ = \"[^\"]+\"" constants "${program}")
+# The screen of a whole dialogue: the keys are the list, the answers, and a
+# key for the pause.
+function(screen_of keys out)
+  execute_process(COMMAND ${SCREEN} ${PROGRAM} "${keys}" OUTPUT_VARIABLE screen ERROR_VARIABLE errors
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} on a terminal with the keys '${keys}' failed (${status}):\n${errors}${screen}")
+  endif()
+  set(${out} "${screen}" PARENT_SCOPE)
+endfunction()
+
+# Two numbers stored, the second found; then one not found.
+screen_of("7 8 0 8 1 2\nx" found)
+screen_of("7 8 0 5 1 2\nx" not_found)
+# The messages come back to back, each from a capital letter, and the counts
+# and positions are the only digits: those mark where one message ends. The
+# pause's prompt is what follows the position; the key's line end ends it.
 set(messages "")
-foreach(literal IN LISTS written)
-  string(REGEX REPLACE "^\"(.*)\"$" "\\1" literal "${literal}")
-  list(APPEND messages "${literal}")
-endforeach()
 set(prompt "")
-foreach(literal IN LISTS constants)
-  string(REGEX REPLACE "^[^\"]*\"(.*)\"$" "\\1" prompt "${literal}")
+foreach(screen IN ITEMS "${found}" "${not_found}")
+  string(REGEX REPLACE "\r?\n$" "" screen "${screen}")
+  string(REGEX REPLACE "([a-z])([A-Z])" "\\1;\\2" screen "${screen}")
+  string(REGEX REPLACE "[0-9]+" ";" screen "${screen}")
+  list(APPEND messages ${screen})
 endforeach()
+string(REGEX REPLACE "^.*[0-9]" "" prompt "${found}")
+string(REGEX REPLACE "\r?\n$" "" prompt "${prompt}")
+list(REMOVE_ITEM messages "" "${prompt}")
+list(REMOVE_DUPLICATES messages)
 if(NOT messages OR NOT prompt)
-  message(FATAL_ERROR "src/main.cpp no longer writes its messages as std::cout << \"...\" or its pause's "
-                      "prompt as a string_view constant: teach this test where they are")
+  message(FATAL_ERROR "the program's screens no longer split into its messages and the pause's prompt:\n"
+                      "${found}\n${not_found}\nmessages: ${messages}\nprompt: ${prompt}")
 endif()
 
 # The most numbers the store takes: what the count can say, and on a 32-bit
 # host what a pointer difference can span.
-string(REGEX MATCH "std::numeric_limits<std::int32_t>::max\\(\\),[ \n]*PTRDIFF_MAX / sizeof\\(double\\)" limit
-       "${program}")
-if(NOT limit)
-  message(FATAL_ERROR "the store's limit in src/main.cpp is no longer the least of INT32_MAX and "
-                      "PTRDIFF_MAX / sizeof(double): work out the limits anew, here and in every document")
+execute_process(COMMAND ${LIMITS} OUTPUT_VARIABLE limits RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT limits MATCHES "^([0-9]+) ([0-9]+)\n$")
+  message(FATAL_ERROR "${LIMITS} failed (${status}): ${limits}")
 endif()
-math(EXPR most "(1 << 31) - 1")
-math(EXPR most_32_bit "((1 << 31) - 1) / 8")
+set(most ${CMAKE_MATCH_1})
+set(most_32_bit ${CMAKE_MATCH_2})
 
 # A count of numbers as a document writes it: digits in groups of three, with
 # or without a comma or space between them, then the word for numbers.

@@ -28,9 +28,7 @@ TEST(Faults, MemoryRefusedKeepsWhatWasStoredAndReadsTheAnswers)
     const Outcome r = run_program(numbers_then(fed, "777 1 " + std::to_string(fed)), {.address_space = 64UL << 20});
     ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
     EXPECT_EQ(r.err, "");
-    const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
-    ASSERT_EQ(r.out.substr(0, before.size()), before);
-    const long stored = std::stol(r.out.substr(before.size()));
+    const long stored = stored_count(r);
     EXPECT_GT(stored, 777);
     EXPECT_LT(stored, fed);
     EXPECT_EQ(r.out, dialogue(stored, 777));
@@ -76,11 +74,10 @@ TEST_P(AddressSpace, StoresWhatFitsAndFindsTheLastStored)
     const Space& s = GetParam();
     // The numbers are 1 to fed, so the last one stored is its own count.
     const std::string list = numbers_then(s.fed, "");
-    const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
     Outcome r = run_program(list + "1 1 1", {.address_space = s.address_space});
     ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
-    ASSERT_EQ(r.out.substr(0, before.size()), before);
-    const long stored = std::stol(r.out.substr(before.size()));
+    const long stored = stored_count(r);
+    ASSERT_GE(stored, 0) << r.out;
     EXPECT_GE(stored, under_emulator() ? s.at_least_emulated : s.at_least);
     r = run_program(list + std::to_string(stored) + " 1 " + std::to_string(s.fed), {.address_space = s.address_space});
     EXPECT_EQ(r.exit_code, 0) << "signal " << r.signal;

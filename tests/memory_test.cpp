@@ -1,17 +1,19 @@
 // The store's memory: about 8 bytes a number at peak, so a growing store is
 // never copied and never exists twice.
+#include "process_state.hpp"
 #include "run.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -123,15 +125,6 @@ TEST(Store, FillsThe32BitAddressSpace)
     EXPECT_EQ(r.out.substr(0, expected.size()), expected);
 }
 
-// The state letter of a process in /proc, S while it sleeps in a read.
-char state(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t after_name = text.rfind(") ");
-    return after_name == std::string::npos ? '?' : text[after_name + 2];
-}
-
 // What a process counts as its data size, in KiB; -1 when unknown.
 long data_kib(pid_t pid)
 {
@@ -158,6 +151,7 @@ TEST(Store, WaitingRunHoldsLittleData)
     int in[2];
     ASSERT_EQ(pipe(in), 0);
     const pid_t pid = fork();
+    ASSERT_GE(pid, 0) << "fork: " << std::strerror(errno);
     if (pid == 0) {
         dup2(in[0], STDIN_FILENO);
         close(in[1]);
@@ -170,7 +164,7 @@ TEST(Store, WaitingRunHoldsLittleData)
     // Stored and waiting: nothing is left in the pipe and the program sleeps.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int unread = 1;
-    while ((ioctl(in[1], FIONREAD, &unread) != 0 || unread > 0 || state(pid) != 'S') &&
+    while ((ioctl(in[1], FIONREAD, &unread) != 0 || unread > 0 || process_state(pid) != 'S') &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

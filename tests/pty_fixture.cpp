@@ -1,7 +1,9 @@
 #include "pty_fixture.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -17,6 +19,9 @@ void PtyFixture::SetUp()
 void PtyFixture::start(const std::function<void()>& in_child)
 {
     pid_ = fork();
+    // Otherwise waiting would take any child for the program, and a signal
+    // meant for it would go to process -1: everything this user runs.
+    ASSERT_GE(pid_, 0) << "fork: " << std::strerror(errno);
     if (pid_ == 0) {
         setsid();
         ioctl(slave_, TIOCSCTTY, 0);
@@ -68,9 +73,14 @@ void PtyFixture::type(const std::string& keys) const
 
 int PtyFixture::wait_status()
 {
+    if (pid_ <= 0) {
+        ADD_FAILURE() << "no program was started";
+        return -1;
+    }
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
+    pid_t ended = 0;
+    while ((ended = waitpid(pid_, &status, WNOHANG)) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             ADD_FAILURE() << "the program did not end";
             return -1;
@@ -78,6 +88,10 @@ int PtyFixture::wait_status()
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     pid_ = -1;
+    if (ended < 0) {
+        ADD_FAILURE() << "waitpid: " << std::strerror(errno);
+        return -1;
+    }
     return status;
 }
 

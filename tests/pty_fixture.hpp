@@ -18,7 +18,7 @@ protected:
 
     // Forks a child that leads a new session on the terminal, with the
     // terminal as standard input, output and error; in_child then runs there
-    // and must exec or exit.
+    // and must exec or exit. A fork refused is a fatal failure.
     void start(const std::function<void()>& in_child);
 
     // Reads the screen until text shows after what was already seen, both as

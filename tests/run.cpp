@@ -1,6 +1,9 @@
 #include "run.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -233,9 +236,21 @@ Outcome run_once(const std::string& input, const RunOptions& options)
     int go[2] = {-1, -1};
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0 ||
         (options.before_start && pipe2(go, O_CLOEXEC) != 0)) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return {};
     }
     const pid_t pid = fork();
+    if (pid < 0) {
+        // Waiting for "any child" would pass for a run that exited 0, and
+        // killing process -1 would kill everything this user runs.
+        ADD_FAILURE() << "fork: " << std::strerror(errno) << ": the program did not run";
+        for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1], go[0], go[1]}) {
+            if (fd >= 0) {
+                close(fd);
+            }
+        }
+        return {};
+    }
     if (pid == 0) {
         if (go[1] >= 0) {
             close(go[1]);
@@ -329,7 +344,10 @@ Outcome run_once(const std::string& input, const RunOptions& options)
     }
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        ADD_FAILURE() << "wait4: " << std::strerror(errno);
+        return {};
+    }
     result.peak_kib = usage.ru_maxrss;
     if (WIFEXITED(status)) {
         result.exit_code = WEXITSTATUS(status);
@@ -339,16 +357,26 @@ Outcome run_once(const std::string& input, const RunOptions& options)
     return result;
 }
 
+// A crash of the program, as Wine reports it on standard error ("wine:
+// Unhandled page fault on read access to ...", "Unhandled exception", a
+// call to an unimplemented function); its debugger's backtrace says the same.
+bool crash_report(const std::string& err)
+{
+    std::string lower = err;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find("unhandled") != std::string::npos || lower.find("unimplemented") != std::string::npos;
+}
+
 // Wine's own word that it failed to run the program, as opposed to anything
 // the program or its command processor wrote: Wine's loader and server put
 // their name first. Or Wine's status alone: the program exits 0 whatever
-// happens, and a program that crashes under Wine gets Wine's report on
-// standard error, so a failing status with nothing written on either stream
-// is Wine failing to start it (seen in CI: status 1 after 48 ms, 1 run in
-// about 200).
+// happens, so a failing status with nothing written on either stream is Wine
+// failing to start it (seen in CI: status 1 after 48 ms, 1 run in about
+// 200). A crash is the program's own failure, never Wine's, even though
+// Wine's report of it starts with "wine: ".
 bool wine_failed(const Outcome& r)
 {
-    if (!under_wine() || r.exit_code == 0 || r.signal != 0) {
+    if (!under_wine() || r.exit_code == 0 || r.signal != 0 || r.hung || crash_report(r.err)) {
         return false;
     }
     if (r.out.empty() && r.err.empty()) {
@@ -367,12 +395,20 @@ bool wine_failed(const Outcome& r)
 
 Outcome run_program(const std::string& input, const RunOptions& options)
 {
-    Outcome result = run_once(input, options);
+    Outcome first = run_once(input, options);
+    if (!wine_failed(first)) {
+        return first;
+    }
     // A host that fails to start Wine now and then shows in the test's
     // output, every time.
-    if (wine_failed(result)) {
-        std::cout << "[ RETRY    ] Wine failed, status " << result.exit_code << ":\n" << result.err << std::flush;
-        result = run_once(input, options);
+    std::cout << "[ RETRY    ] Wine failed, status " << first.exit_code << ":\n" << first.err << std::flush;
+    Outcome again = run_once(input, options);
+    // Whatever the program wrote before Wine failed is part of its dialogue:
+    // a run again that says otherwise hides a fault of the program.
+    if (!again.out.starts_with(first.out)) {
+        ADD_FAILURE() << "the run again differs from what the first run wrote before Wine failed:\n"
+                      << "first:  " << first.out << "\nagain:  " << again.out;
+        return first;
     }
-    return result;
+    return again;
 }

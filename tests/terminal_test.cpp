@@ -1,5 +1,6 @@
 // The dialogue on a terminal: every prompt shows before the program waits,
 // the pause waits for a key, and the terminal is left as it was found.
+#include "process_state.hpp"
 #include "pty_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <poll.h>
 #include <pty.h>
@@ -70,6 +69,9 @@ protected:
     static void run_as_job()
     {
         const pid_t job = fork();
+        if (job < 0) {
+            _exit(126);
+        }
         if (job == 0) {
             static_cast<void>(std::signal(SIGTTOU, SIG_IGN));
             setpgid(0, 0);
@@ -139,6 +141,9 @@ struct TypeAhead {
     std::string left;
     // The user's locale: what the terminal's bytes mean.
     const char* locale = "C.UTF-8";
+    // Typed in two writes a moment apart, split before this byte (0: at once),
+    // as a key's bytes may come over a slow line.
+    std::size_t apart = 0;
     // Whether that locale is one the system has, or only a name in the environment.
     bool generated = true;
 };
@@ -185,11 +190,16 @@ protected:
 TEST_P(PauseKey, TakesOneKeyAndLeavesTheRest)
 {
     run_to_pause();
-    type(GetParam().typed);
+    const TypeAhead& t = GetParam();
+    type(t.typed.substr(0, t.apart));
+    if (t.apart > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    type(t.typed.substr(t.apart));
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
-    EXPECT_EQ(waiting(), GetParam().left);
+    EXPECT_EQ(waiting(), t.left);
     EXPECT_EQ(after_pause(), "\r\n");
 }
 
@@ -208,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                                    "12"},
                                          TypeAhead{"enter", "\n7\n", "7\n"},
                                          TypeAhead{"modified_arrow", "\x1b[1;5Aab", "ab"},
+                                         // A terminal's report, with private parameters from '?'.
+                                         TypeAhead{"private_parameters", "\x1b[?62;22cab", "ab"},
                                          TypeAhead{"four_byte_sign",
                                                    "\xf0\x9f\x98\x80"
                                                    "z",
@@ -231,6 +243,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                                    "\xf5"
                                                    "abc",
                                                    "abc"},
+                                         // The rest of a key that comes a moment after its first byte.
+                                         TypeAhead{"arrow_in_two_pieces", "\x1b[Aabc", "abc", "C.UTF-8", 1},
+                                         TypeAhead{"three_byte_sign_in_two_pieces",
+                                                   "\xe2\x82\xac"
+                                                   "12",
+                                                   "12", "C.UTF-8", 1},
                                          // Escape alone is a key too, and the pause does not wait for more.
                                          TypeAhead{"escape_alone", "\x1b", ""},
                                          // In a single-byte character set every byte is a key, though
@@ -246,9 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                          TypeAhead{"utf8_letter_in_missing_locale",
                                                    "\xc4\x85"
                                                    "b",
-                                                   "b", "xx_YY.UTF-8", false},
+                                                   "b", "xx_YY.UTF-8", 0, false},
                                          TypeAhead{"latin2_letter_in_missing_locale", "\xf3\xe6\xd3", "\xe6\xd3",
-                                                   "xx_YY.ISO-8859-2", false}),
+                                                   "xx_YY.ISO-8859-2", 0, false}),
                          [](const testing::TestParamInfo<TypeAhead>& p) { return std::string(p.param.name); });
 
 class NonBlockingTerminal : public Terminal {
@@ -275,15 +293,6 @@ TEST_F(NonBlockingTerminal, WaitsForInputThatComesInPieces)
 class JobControl : public Terminal {
 protected:
     JobControl() { job_control_ = true; }
-
-    // The job's state letter in /proc, T when stopped.
-    static char state(pid_t pid)
-    {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        const std::size_t after_name = text.rfind(") ");
-        return after_name == std::string::npos ? '?' : text[after_name + 2];
-    }
 };
 
 TEST_F(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
@@ -295,7 +304,8 @@ TEST_F(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
     // Twice: the second Ctrl-Z must find the pause as ready as the first.
     for (int round = 1; round <= 2; ++round) {
         type("\x1a");
-        ASSERT_TRUE(eventually([&] { return state(job) == 'T'; })) << "Ctrl-Z did not stop the program, " << round;
+        ASSERT_TRUE(eventually([&] { return process_state(job) == 'T'; }))
+            << "Ctrl-Z did not stop the program, " << round;
         EXPECT_TRUE(same_settings(settings_now(), before_)) << "the terminal was left raw while stopped, " << round;
         // A shell puts back its own settings whatever the job left, then `fg`.
         tcsetattr(slave_, TCSANOW, &before_);
