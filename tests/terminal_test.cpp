@@ -164,7 +164,7 @@ protected:
             GTEST_SKIP() << (here ? "the locale " + locale_ + " exists here"
                                   : "no locale " + locale_ + " here (Debian package locales, then localedef)");
         }
-        std::setlocale(LC_ALL, "C");
+        static_cast<void>(std::setlocale(LC_ALL, "C"));
         Terminal::SetUp();
     }
 
