@@ -406,6 +406,8 @@ struct Layout {
     const char* procs_in = ""; // the group whose cgroup.procs holds the program
     const char* others = "";   // mountinfo's lines of the other cgroup hierarchies
     std::uint64_t free = 0;    // free when the program starts
+    // The part of the room above the margin that must be stored.
+    double at_least = 0.85;
 };
 
 void PrintTo(const Layout& layout, std::ostream* os)
@@ -594,7 +596,7 @@ TEST_P(Layouts, StopNearTheLimitLessTheMargin)
     const long stored = stored_count(r);
     EXPECT_EQ(r.out, dialogue(stored, sought));
     EXPECT_EQ(r.err, "");
-    EXPECT_GE(static_cast<double>(stored), 0.85 * static_cast<double>(room));
+    EXPECT_GE(static_cast<double>(stored), GetParam().at_least * static_cast<double>(room));
     EXPECT_LE(static_cast<std::uint64_t>(stored), room) << "the margin taken";
 }
 
@@ -667,7 +669,9 @@ INSTANTIATE_TEST_SUITE_P(
                .groups = {{"", nullptr}, {"a", "402653184"}},
                .own = "0::/a\n",
                .procs_in = "a",
-               .free = 384 * mib},
+               .free = 384 * mib,
+               // A margin of an eighth would leave 14/15 of the room.
+               .at_least = 0.96},
         // No limit anywhere in the tree: the host's figure bounds the store.
         Layout{.name = "v2_no_limit_host_bounds",
                .meminfo = Meminfo::low,
