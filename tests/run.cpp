@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
-#include <gtest/gtest.h>
 #include <iostream>
 #include <poll.h>
 #include <sched.h>
