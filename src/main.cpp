@@ -45,25 +45,35 @@
 
 namespace {
 
-// The store: slots 0 to size - 1 hold the numbers in the order entered.
+// The store: slots 0 to size - 1 hold the numbers in the order entered, and
+// the slots up to pojemnosc - 1 are usable, which the reader fills without
+// asking.
 double* Tablica = nullptr;
 std::int32_t size = 0;
+std::int32_t pojemnosc = 0;
 
 // Every slot that the count can name, but no more bytes than a pointer
 // difference can span, which a 32-bit process could otherwise exceed.
 constexpr std::int32_t najwiecej = static_cast<std::int32_t>(
     std::min<std::uintmax_t>(std::numeric_limits<std::int32_t>::max(), PTRDIFF_MAX / sizeof(double)));
 
-// The slots usable now, which the reader fills without asking.
-std::int32_t pojemnosc = 0;
+// The rest of the store's state, set once by przygotuj_magazyn before the
+// first number: the slots of address space held for it (0: none, the store
+// is a heap block), whether growth was refused for good, the memory that no
+// growth takes, and the memory cgroups whose limits bound it (v1: which
+// files they have).
+struct StanMagazynu {
+    std::int32_t zarezerwowane = 0;
+    bool pelny = false;
+    std::uint64_t margines = 0;
+    std::vector<std::string> grupy;
+    bool v1 = false;
+};
+StanMagazynu magazyn;
 
-// How much memory the system can still give, in bytes: on Linux the least of
-// what the system has available and what each memory cgroup of the process,
-// up to the top of its hierarchy, has below its limit. Only the page cache of
-// files counts as free beside what is unused: shared memory and tmpfs files
-// cannot be reclaimed without swap, and swap is not counted, so that the
-// store never pushes the system into it. Elsewhere a refused allocation is
-// the only word, so there is no bound.
+// What the system can still give the store: on Linux from /proc/meminfo and
+// the files of the process's memory cgroups, found once; elsewhere a refused
+// allocation is the only word, so there is no bound.
 #ifdef __linux__
 // The whole of a small file, empty when it cannot be read.
 std::string tekst_pliku(const std::string& sciezka)
@@ -105,40 +115,12 @@ bool na_liscie(std::string_view lista, std::string_view element)
     return false;
 }
 
-// Whether a cgroup's directory lists this process as a member.
-bool ma_proces(const std::filesystem::path& katalog, std::string_view pid)
+// The process's memory cgroup as /proc/self/cgroup names it: the controllers
+// of its v1 hierarchy, which may be mounted together (cpu,memory), and its
+// path there; no controllers when it is v2's one line. An empty path when
+// there is neither.
+std::pair<std::string, std::string> grupa_procesu()
 {
-    std::ifstream procesy(katalog / "cgroup.procs");
-    for (std::string linia; std::getline(procesy, linia);) {
-        if (linia == pid) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The cgroup below a mount point that lists this process, found by a bounded
-// walk; empty when there is none.
-std::filesystem::path katalog_z_procesem(const std::filesystem::path& punkt, std::string_view pid)
-{
-    std::error_code blad;
-    int zostalo = 100000;
-    for (std::filesystem::recursive_directory_iterator i(punkt, blad), koniec; !blad && i != koniec && zostalo > 0;
-         i.increment(blad), --zostalo) {
-        if (i->is_directory(blad) && ma_proces(i->path(), pid)) {
-            return i->path();
-        }
-    }
-    return {};
-}
-
-// The directories of the memory cgroups that bound the process: its own, then
-// each above it up to the top of the hierarchy that it can see, those without
-// a limit left out; jest_v1 says which files they have.
-std::vector<std::string> grupy_pamieci(bool& jest_v1)
-{
-    // The process's path: v1 has a line for each hierarchy, named by its
-    // controllers, which may be mounted together (cpu,memory); v2 one line.
     std::ifstream grupy("/proc/self/cgroup");
     std::string kontrolery;
     std::string sciezka;
@@ -150,20 +132,28 @@ std::vector<std::string> grupy_pamieci(bool& jest_v1)
         }
         const std::string_view nazwy = std::string_view{linia}.substr(a + 1, b - a - 1);
         if (na_liscie(nazwy, "memory")) {
-            jest_v1 = true;
             kontrolery = nazwy;
             sciezka = linia.substr(b + 1);
-        } else if (!jest_v1 && linia.starts_with("0::")) {
+        } else if (kontrolery.empty() && linia.starts_with("0::")) {
             sciezka = linia.substr(b + 1);
         }
     }
-    if (sciezka.empty()) {
-        return {};
-    }
-    // Where that hierarchy is mounted, with the cgroup that each mount shows
-    // at its top, then the usual places, in case those mounts are hidden.
-    // A line: ID PARENT MAJOR:MINOR ROOT MOUNT-POINT OPTIONS [TAGS] - TYPE SOURCE SUPER-OPTIONS
+    return {kontrolery, sciezka};
+}
+
+// The mount points of that hierarchy, each once, with the cgroup that each
+// shows at its top (mountinfo's root: "/../.." where the top of the
+// process's cgroup namespace lies two levels below it). Then the usual mount
+// points that mountinfo does not list, in case its mounts are hidden, their
+// top unknown ("").
+// A line: ID PARENT MAJOR:MINOR ROOT MOUNT-POINT OPTIONS [TAGS] - TYPE SOURCE SUPER-OPTIONS
+std::vector<std::pair<std::string, std::string>> montowania_hierarchii(const std::string& kontrolery)
+{
+    const bool v1 = !kontrolery.empty();
     std::vector<std::pair<std::string, std::string>> miejsca;
+    const auto wymienione = [&](const std::string& punkt) {
+        return std::find_if(miejsca.begin(), miejsca.end(), [&](const auto& m) { return m.first == punkt; });
+    };
     std::ifstream montowania("/proc/self/mountinfo");
     for (std::string linia; std::getline(montowania, linia);) {
         std::istringstream pola(linia);
@@ -176,64 +166,162 @@ std::vector<std::string> grupy_pamieci(bool& jest_v1)
         while (pola >> pole && pole != "-") {
         }
         pola >> typ >> pole >> super;
-        if (jest_v1 ? typ == "cgroup" && na_liscie(super, "memory") : typ == "cgroup2") {
+        if (v1 ? typ == "cgroup" && na_liscie(super, "memory") : typ == "cgroup2") {
+            // A later mount on the same point hides the earlier one.
+            if (const auto m = wymienione(punkt); m != miejsca.end()) {
+                miejsca.erase(m);
+            }
             miejsca.emplace_back(punkt, korzen);
         }
     }
     for (const std::string& punkt :
-         jest_v1 ? std::vector<std::string>{"/sys/fs/cgroup/" + kontrolery, "/sys/fs/cgroup/memory"}
-                 : std::vector<std::string>{"/sys/fs/cgroup", "/sys/fs/cgroup/unified"}) {
-        if (std::find(miejsca.begin(), miejsca.end(), std::pair{punkt, std::string{"/"}}) == miejsca.end()) {
-            miejsca.emplace_back(punkt, "/");
+         v1 ? std::vector<std::string>{"/sys/fs/cgroup/" + kontrolery, "/sys/fs/cgroup/memory"}
+            : std::vector<std::string>{"/sys/fs/cgroup", "/sys/fs/cgroup/unified"}) {
+        std::error_code blad;
+        if (wymienione(punkt) == miejsca.end() && std::filesystem::is_directory(punkt, blad)) {
+            miejsca.emplace_back(punkt, "");
         }
     }
-    // The process's directory under a mount: its path less the mount's top.
-    // In a cgroup namespace whose file system was not mounted again, the path
-    // is relative to the namespace and names the wrong directory, or none;
-    // the one that lists the process is its own. A tree that lists no
-    // processes, as one copied for a container, is taken as named.
-    const auto pod = [&](const std::pair<std::string, std::string>& miejsce) {
-        const std::string& korzen = miejsce.second;
-        const bool pod_korzeniem = korzen == "/" || sciezka == korzen || sciezka.starts_with(korzen + "/");
-        return std::filesystem::path(miejsce.first +
-                                     (pod_korzeniem && korzen != "/" ? sciezka.substr(korzen.size()) : sciezka));
-    };
-    const std::string pid = std::to_string(getpid());
-    std::filesystem::path katalog;
-    std::filesystem::path gora;
-    const auto znajdz = [&](const auto& katalog_pod) {
-        for (const auto& miejsce : miejsca) {
-            if (katalog = katalog_pod(miejsce); !katalog.empty()) {
-                gora = miejsce.first;
-                return;
+    return miejsca;
+}
+
+// Whether a cgroup's directory lists this process as a member.
+bool ma_proces(const std::filesystem::path& katalog, std::string_view pid)
+{
+    std::ifstream procesy(katalog / "cgroup.procs");
+    for (std::string linia; std::getline(procesy, linia);) {
+        if (linia == pid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The process's directory as its path names it below a mount: the path less
+// the cgroup at the mount's top. Empty where that top is not above the path,
+// as where it lies above the top of the process's cgroup namespace, from
+// which the path is reckoned.
+std::string katalog_nazwany(const std::pair<std::string, std::string>& miejsce, const std::string& sciezka)
+{
+    const auto& [punkt, korzen] = miejsce;
+    if (korzen.empty() || korzen == "/") {
+        return punkt + sciezka;
+    }
+    return sciezka == korzen || sciezka.starts_with(korzen + "/") ? punkt + sciezka.substr(korzen.size()) : "";
+}
+
+// How many levels below a mount's top the top of the process's cgroup
+// namespace lies, where the mount's root shows it ("/../.."); nothing for any
+// other root.
+std::optional<std::size_t> glebokosc_przestrzeni(std::string_view korzen)
+{
+    std::size_t poziomy = 0;
+    for (; korzen.starts_with("/..") && (korzen.size() == 3 || korzen[3] == '/'); korzen.remove_prefix(3)) {
+        ++poziomy;
+    }
+    return poziomy > 0 && korzen.empty() ? std::optional{poziomy} : std::nullopt;
+}
+
+// The most directories that a search for the process's own reads: a bound
+// on the time it takes, far above the cgroups of a busy host.
+constexpr int najwiecej_katalogow = 100000;
+
+// The directory below a mount point that lists this process: the path taken
+// below each directory at a depth, or at every depth when it is unknown.
+// Directories, not their files, count towards najwiecej_katalogow; one that
+// cannot be read, or that vanished, is skipped. Empty when none is found.
+std::string katalog_z_procesem(const std::string& punkt, std::optional<std::size_t> glebokosc,
+                               const std::string& sciezka, std::string_view pid)
+{
+    const std::string ponizej = sciezka == "/" ? "" : sciezka;
+    std::vector<std::pair<std::filesystem::path, std::size_t>> czekajace{{punkt, 0}};
+    for (int zostalo = najwiecej_katalogow; !czekajace.empty() && zostalo > 0; --zostalo) {
+        const auto [katalog, poziom] = czekajace.back();
+        czekajace.pop_back();
+        if (!glebokosc || poziom == *glebokosc) {
+            if (std::string kandydat = katalog.string() + ponizej; ma_proces(kandydat, pid)) {
+                return kandydat;
+            }
+            if (glebokosc) {
+                continue;
             }
         }
-    };
-    znajdz([&](const auto& miejsce) { return ma_proces(pod(miejsce), pid) ? pod(miejsce) : std::filesystem::path{}; });
-    if (katalog.empty()) {
-        znajdz([&](const auto& miejsce) { return katalog_z_procesem(miejsce.first, pid); });
+        std::error_code blad_listy;
+        for (std::filesystem::directory_iterator i(katalog, blad_listy), koniec; !blad_listy && i != koniec;
+             i.increment(blad_listy)) {
+            std::error_code blad_wpisu;
+            if (i->symlink_status(blad_wpisu).type() == std::filesystem::file_type::directory) {
+                czekajace.emplace_back(i->path(), poziom + 1);
+            }
+        }
     }
-    if (katalog.empty()) {
-        znajdz([&](const auto& miejsce) {
-            std::error_code blad;
-            return std::filesystem::is_directory(pod(miejsce), blad) ? pod(miejsce) : std::filesystem::path{};
-        });
+    return {};
+}
+
+// The process's directory and the mount point above it; empty when none is
+// found. First the directory that the path names, where it lists the
+// process; then a search, at the depth of the namespace's top where the
+// mount shows it, at every depth below a mount whose top is unknown. Last,
+// where no directory lists the process, as in a tree copied for a container
+// or when the search stopped at its bound, the named directory is taken if
+// it exists.
+std::pair<std::string, std::string> katalog_procesu(const std::vector<std::pair<std::string, std::string>>& miejsca,
+                                                    const std::string& sciezka)
+{
+    const std::string pid = std::to_string(getpid());
+    for (const auto& miejsce : miejsca) {
+        if (std::string katalog = katalog_nazwany(miejsce, sciezka); !katalog.empty() && ma_proces(katalog, pid)) {
+            return {katalog, miejsce.first};
+        }
     }
-    if (katalog.empty()) {
-        return {};
+    for (const auto& [punkt, korzen] : miejsca) {
+        const std::optional<std::size_t> glebokosc = glebokosc_przestrzeni(korzen);
+        if (glebokosc || korzen.empty()) {
+            if (std::string katalog = katalog_z_procesem(punkt, glebokosc, sciezka, pid); !katalog.empty()) {
+                return {katalog, punkt};
+            }
+        }
     }
-    // Up to the mount point; a limit of "max", or v1's page-rounded largest
-    // number, is none.
+    for (const auto& miejsce : miejsca) {
+        std::error_code blad;
+        if (std::string katalog = katalog_nazwany(miejsce, sciezka);
+            !katalog.empty() && std::filesystem::is_directory(katalog, blad)) {
+            return {katalog, miejsce.first};
+        }
+    }
+    return {};
+}
+
+// A cgroup's limit: v1's memory.limit_in_bytes, or the lower of v2's
+// memory.max and memory.high, above which the kernel throttles the group and
+// reclaims from it. Nothing for "max", v1's page-rounded largest number, or a
+// file that cannot be read.
+std::optional<std::uint64_t> limit_grupy(const std::string& katalog, bool v1)
+{
+    std::optional<std::uint64_t> limit =
+        liczba_po_kluczu(tekst_pliku(katalog + (v1 ? "/memory.limit_in_bytes" : "/memory.max")), "");
+    if (!v1) {
+        const auto wysoki = liczba_po_kluczu(tekst_pliku(katalog + "/memory.high"), "");
+        if (wysoki && (!limit || *wysoki < *limit)) {
+            limit = wysoki;
+        }
+    }
+    if (limit && *limit < (std::uint64_t{1} << 62)) {
+        return limit;
+    }
+    return std::nullopt;
+}
+
+// The levels from a cgroup's directory up to its mount point that have a
+// limit.
+std::vector<std::string> poziomy_z_limitem(std::string poziom, const std::string& punkt, bool v1)
+{
     std::vector<std::string> z_limitem;
-    std::string poziom = katalog.string();
-    const std::string punkt = gora.string();
     while (poziom.size() > 1 && poziom.back() == '/') {
         poziom.pop_back();
     }
     for (;;) {
-        const auto limit =
-            liczba_po_kluczu(tekst_pliku(poziom + (jest_v1 ? "/memory.limit_in_bytes" : "/memory.max")), "");
-        if (limit && *limit < (std::uint64_t{1} << 62)) {
+        if (limit_grupy(poziom, v1)) {
             z_limitem.push_back(poziom);
         }
         if (poziom.size() <= punkt.size() || poziom.rfind('/') == 0) {
@@ -243,10 +331,26 @@ std::vector<std::string> grupy_pamieci(bool& jest_v1)
     }
 }
 
-std::uint64_t wolna_pamiec()
+// The directories of the memory cgroups that bound the process: its own and
+// those above it up to the top of the hierarchy that it can see, those
+// without a limit left out; v1 says which files they have.
+std::vector<std::string> grupy_pamieci(bool& v1)
 {
-    // Kernels before 3.14 give no MemAvailable: what is unused and the page
-    // cache of files stand for it there.
+    const auto [kontrolery, sciezka] = grupa_procesu();
+    if (sciezka.empty()) {
+        return {};
+    }
+    v1 = !kontrolery.empty();
+    const auto [katalog, punkt] = katalog_procesu(montowania_hierarchii(kontrolery), sciezka);
+    return katalog.empty() ? std::vector<std::string>{} : poziomy_z_limitem(katalog, punkt, v1);
+}
+
+// What the system has available, in bytes; the most there is when
+// /proc/meminfo cannot be read. Swap is not counted. Kernels before 3.14 give
+// no MemAvailable: what is unused and the page cache of files stand for it
+// there.
+std::uint64_t pamiec_systemu()
+{
     const std::string pamiec = tekst_pliku("/proc/meminfo");
     std::optional<std::uint64_t> wolne_kib = liczba_po_kluczu(pamiec, "MemAvailable:");
     if (!wolne_kib) {
@@ -255,12 +359,17 @@ std::uint64_t wolna_pamiec()
                         liczba_po_kluczu(pamiec, "Inactive(file):").value_or(0);
         }
     }
-    std::uint64_t wolne = wolne_kib ? *wolne_kib * 1024 : std::numeric_limits<std::uint64_t>::max();
-    // The cgroups are found once: a process does not move by itself.
-    static bool v1 = false;
-    static const std::vector<std::string> grupy = grupy_pamieci(v1);
+    return wolne_kib ? *wolne_kib * 1024 : std::numeric_limits<std::uint64_t>::max();
+}
+
+// The least room below the limits of the cgroups, in bytes: each limit less
+// the group's usage, in which only the page cache of files counts as free.
+// Shared memory and tmpfs files cannot be reclaimed without swap.
+std::uint64_t miejsce_pod_limitami(const std::vector<std::string>& grupy, bool v1)
+{
+    std::uint64_t wolne = std::numeric_limits<std::uint64_t>::max();
     for (const std::string& grupa : grupy) {
-        const auto limit = liczba_po_kluczu(tekst_pliku(grupa + (v1 ? "/memory.limit_in_bytes" : "/memory.max")), "");
+        const auto limit = limit_grupy(grupa, v1);
         const auto uzyte =
             liczba_po_kluczu(tekst_pliku(grupa + (v1 ? "/memory.usage_in_bytes" : "/memory.current")), "");
         if (!limit || !uzyte) {
@@ -275,30 +384,52 @@ std::uint64_t wolna_pamiec()
     }
     return wolne;
 }
+
+// How much memory the system can still give, in bytes, measured now.
+std::uint64_t wolna_pamiec()
+{
+    return std::min(pamiec_systemu(), miejsce_pod_limitami(magazyn.grupy, magazyn.v1));
+}
 #else
+std::vector<std::string> grupy_pamieci(bool& /*v1*/)
+{
+    return {};
+}
+
 std::uint64_t wolna_pamiec()
 {
     return std::numeric_limits<std::uint64_t>::max();
 }
 #endif
 
-// The most bytes that one growth of the store or of the input buffer may
-// take. A margin is kept from the store's first growth on: a sixteenth of
-// what was free then, and at least 16 MiB, so that the system keeps its
-// caches and the kernel never has to swap or kill. A growth takes at most a
-// sixteenth of the room above the margin, measured just before it: far from
-// the margin that is more than a doubling, near it the steps shrink with the
-// room. Copies that share a cgroup each see the others' last step only once
-// it is written, so each may take a sixteenth of the same room unseen: it
-// takes more than sixteen of them to reach the margin.
-std::uint64_t najwiekszy_krok()
+// The memory that no growth of the program takes, from what was free at
+// start: a sixteenth, and at least 16 MiB, so that the system keeps room for
+// its caches. It is fixed once, so a neighbour that grows later can still
+// take the rest, and swap or the OOM killer can still come.
+std::uint64_t margines_dla(std::uint64_t wolne)
 {
-    const std::uint64_t wolne = wolna_pamiec();
+    return std::max<std::uint64_t>(wolne / 16, std::uint64_t{16} << 20);
+}
+
+// The most bytes that one growth may take with so much free above a margin:
+// a sixteenth of the room above it, so that far from the margin a growth may
+// be more than a doubling and near it the steps shrink with the room. Copies
+// that share a cgroup each see the others' last step only once it is
+// written, so each may take a sixteenth of the same room unseen: it takes
+// more than sixteen of them to reach the margin.
+std::uint64_t najwiekszy_krok(std::uint64_t wolne, std::uint64_t margines)
+{
     if (wolne == std::numeric_limits<std::uint64_t>::max()) {
         return wolne;
     }
-    static const std::uint64_t margines = std::max<std::uint64_t>(wolne / 16, std::uint64_t{16} << 20);
     return wolne > margines ? (wolne - margines) / 16 : 0;
+}
+
+// The most bytes that the next growth of the store or of the input buffer
+// may take.
+std::uint64_t pozwolony_krok()
+{
+    return najwiekszy_krok(wolna_pamiec(), magazyn.margines);
 }
 
 // How the host holds address space for the store, chosen here once. Where it
@@ -448,40 +579,48 @@ bool powieksz(std::int32_t do_miejsca, bool zarezerwowany)
     return true;
 }
 
+// Sets the store up, once, before the first number and after the input
+// buffer's first block, which the reservation must leave room for: finds the
+// cgroups that bound it, fixes the margin from what is free now, and holds
+// address space for it.
+void przygotuj_magazyn()
+{
+    magazyn.grupy = grupy_pamieci(magazyn.v1);
+    magazyn.margines = margines_dla(wolna_pamiec());
+    magazyn.zarezerwowane = zarezerwuj();
+}
+
 // Makes room for a number in slot size, growing the store when it is full;
 // whether there is room, false for good once growth is refused. A step
 // doubles the store, unless that is more than the memory left allows
-// (najwiekszy_krok); a step that the host refuses is halved. Only when the
-// smallest step is refused does the store stop growing; after a granted
-// step, the next doubles again. Every step is full before the next is asked
-// for, so all that the store has taken counts as used when it is measured.
+// (pozwolony_krok); a step that the host refuses is halved, and after a
+// granted step the next doubles again. The store stops growing for good when
+// the smallest step is refused, or when the memory left allows less than
+// one: a number dropped must never be followed by one stored. Every step is
+// full before the next is asked for, so all that the store has taken counts
+// as used when it is measured.
 bool zrob_miejsce()
 {
     constexpr std::int32_t najmniejszy = 4096;
-    static std::int32_t zarezerwowane = -1;
-    static bool pelny = false;
     if (size < pojemnosc) {
         return true;
     }
-    if (pelny) {
+    if (magazyn.pelny) {
         return false;
     }
-    if (zarezerwowane < 0) {
-        zarezerwowane = zarezerwuj();
-    }
-    const std::int32_t reszta = (zarezerwowane > 0 ? zarezerwowane : najwiecej) - pojemnosc;
+    const std::int32_t reszta = (magazyn.zarezerwowane > 0 ? magazyn.zarezerwowane : najwiecej) - pojemnosc;
     const std::int32_t najmniejszy_krok = std::min(najmniejszy, reszta);
-    const std::uint64_t pozwolone = najwiekszy_krok() / sizeof(double) / najmniejszy * najmniejszy;
+    const std::uint64_t pozwolone = pozwolony_krok() / sizeof(double) / najmniejszy * najmniejszy;
     std::int32_t krok = std::min(std::max(pojemnosc, najmniejszy), reszta);
     krok = static_cast<std::int32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(krok), pozwolone));
     while (najmniejszy_krok > 0 && krok >= najmniejszy_krok) {
-        if (powieksz(pojemnosc + krok, zarezerwowane > 0)) {
+        if (powieksz(pojemnosc + krok, magazyn.zarezerwowane > 0)) {
             pojemnosc += krok;
             return true;
         }
         krok = krok == najmniejszy_krok ? 0 : std::max(krok / 2, najmniejszy_krok);
     }
-    pelny = true;
+    magazyn.pelny = true;
     return false;
 }
 
@@ -555,7 +694,7 @@ public:
 
     // Reads more input after what is unread; whether any came. What is
     // unread moves to the front first, and the buffer doubles when it holds
-    // nothing else, as far as the memory left allows (najwiekszy_krok). False
+    // nothing else, as far as the memory left allows (pozwolony_krok). False
     // at the end of input, and when the buffer cannot grow.
     bool doczytaj()
     {
@@ -565,7 +704,7 @@ public:
         const std::size_t zostalo = nieprzeczytane().size();
         if (zostalo == rozmiar_) {
             const std::size_t nowy = rozmiar_ == 0 ? odczyt_ : rozmiar_ * 2;
-            char* const wiekszy = nowy > rozmiar_ && nowy - rozmiar_ <= najwiekszy_krok()
+            char* const wiekszy = nowy > rozmiar_ && nowy - rozmiar_ <= pozwolony_krok()
                                       ? static_cast<char*>(std::realloc(bufor_, nowy))
                                       : nullptr;
             if (wiekszy == nullptr) {
@@ -1056,6 +1195,7 @@ int main()
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 #endif
     Wejscie wejscie(std::cout);
+    przygotuj_magazyn();
     std::streambuf* const dawne = std::cin.rdbuf(&wejscie);
 
     std::cout << "Wprowadz liczby z ktorych chcesz wyszukiwac";
