@@ -17,14 +17,17 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sstream>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -217,6 +220,147 @@ TEST_F(MemoryCgroup, InACgroupNamespaceFindsItsOwnGroup)
     EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
 }
 
+// Sibling cgroups beside the program's own, at its depth, and the program in
+// a cgroup namespace of its own whose file system was not mounted again: it
+// must find its group among them, read each cgroup.procs at most once (one
+// pass is the least that finds it), and neither a sibling removed while it
+// reads nor one closed to it may stop the search. A watch on each group's
+// directory sees every read of its cgroup.procs.
+enum class Siblings {
+    empty,
+    // Every other one removed once the program has read the first.
+    removed_while_read,
+    // Each closed to all but root, and the program run as nobody.
+    unreadable,
+};
+
+struct Crowd {
+    const char* name;
+    int siblings;
+    Siblings kind;
+};
+
+void PrintTo(const Crowd& crowd, std::ostream* os)
+{
+    *os << crowd.name;
+}
+
+class Crowds : public MemoryCgroup, public testing::WithParamInterface<Crowd> {
+protected:
+    void TearDown() override
+    {
+        if (watch_ >= 0) {
+            close(watch_);
+        }
+        for (const std::string& sibling : siblings_) {
+            rmdir(sibling.c_str());
+        }
+        MemoryCgroup::TearDown();
+    }
+
+    [[nodiscard]] bool watch(const std::string& dir)
+    {
+        const int wd = inotify_add_watch(watch_, dir.c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
+        if (wd >= 0) {
+            watched_[wd] = dir;
+        }
+        return wd >= 0;
+    }
+
+    // Counts the reads of cgroup.procs that have happened so far. A read
+    // opens the file for reading only and closes it; watching the opening
+    // too keeps the kernel from merging two reads in a row into one event.
+    void count_reads()
+    {
+        alignas(inotify_event) char buffer[65536];
+        for (ssize_t n; (n = read(watch_, buffer, sizeof buffer)) > 0;) {
+            for (const char* p = buffer; p < buffer + n;) {
+                inotify_event event{};
+                std::memcpy(&event, p, sizeof event);
+                if ((event.mask & IN_CLOSE_NOWRITE) != 0 && event.len > 0 &&
+                    std::string_view{p + sizeof event} == "cgroup.procs") {
+                    ++reads_[watched_[event.wd]];
+                }
+                p += sizeof event + event.len;
+            }
+        }
+    }
+
+    int watch_ = -1;
+    std::vector<std::string> siblings_;
+    std::map<int, std::string> watched_;
+    std::map<std::string, int> reads_;
+};
+
+TEST_P(Crowds, AreSearchedOnceAndTheGroupIsFound)
+{
+    const Crowd& crowd = GetParam();
+    make(quarter_gib);
+    if (IsSkipped()) {
+        return;
+    }
+    watch_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch_, 0) << std::strerror(errno);
+    ASSERT_TRUE(watch(dir_)) << std::strerror(errno);
+    for (int i = 0; i < crowd.siblings; ++i) {
+        const std::string sibling = dir_ + "-" + std::to_string(i);
+        ASSERT_EQ(mkdir(sibling.c_str(), 0755), 0) << sibling << ": " << std::strerror(errno);
+        siblings_.push_back(sibling);
+        if (crowd.kind == Siblings::unreadable) {
+            ASSERT_EQ(chmod(sibling.c_str(), 0700), 0) << std::strerror(errno);
+        }
+        ASSERT_TRUE(watch(sibling)) << std::strerror(errno);
+    }
+    RunOptions options{.cgroup = dir_,
+                       .cgroup_namespace = true,
+                       .as_nobody = crowd.kind == Siblings::unreadable,
+                       .input_file = numbers_file(fed, "1000000 1 40000000")};
+    options.beside = [&](pid_t /*pid*/, const std::stop_token& stop) {
+        bool removed = crowd.kind != Siblings::removed_while_read;
+        while (!stop.stop_requested()) {
+            pollfd ready{watch_, POLLIN, 0};
+            static_cast<void>(poll(&ready, 1, 10));
+            count_reads();
+            if (!removed && reads_.size() > (reads_.contains(dir_) ? 1 : 0)) {
+                for (std::size_t i = 1; i < siblings_.size(); i += 2) {
+                    rmdir(siblings_[i].c_str());
+                }
+                removed = true;
+            }
+        }
+    };
+    const Outcome r = run_program("", options);
+    count_reads();
+    if (r.exit_code == 125) {
+        GTEST_SKIP() << r.err;
+    }
+    int total = 0;
+    int most = 0;
+    std::string most_read;
+    for (const auto& [dir, reads] : reads_) {
+        total += reads;
+        if (reads > most) {
+            most = reads;
+            most_read = dir;
+        }
+    }
+    RecordProperty("cgroup_procs_reads", std::to_string(total));
+    expect_answered(r);
+    EXPECT_LE(most, 1) << most_read << "/cgroup.procs read " << most << " times";
+    // The margin is a sixteenth of what is free at start, nearly all of the group.
+    const auto room = static_cast<double>(slots_less(quarter_gib / 16));
+    EXPECT_GE(static_cast<double>(stored_count(r)), 0.85 * room);
+    EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Siblings, Crowds,
+                         testing::Values(
+                             // More than a walk of 100,000 directory entries reaches.
+                             Crowd{"thousands_of_empty_siblings", 6000, Siblings::empty},
+                             Crowd{"siblings_removed_while_read", 2000, Siblings::removed_while_read},
+                             Crowd{"siblings_closed_to_the_program", 500, Siblings::unreadable}),
+                         [](const testing::TestParamInfo<Crowd>& p) { return std::string(p.param.name); });
+
 // Copies in one group each see the others' memory only once it is written,
 // so each step near the limit must be small enough for all of them at once.
 class CopiesSideBySide : public MemoryCgroup, public testing::WithParamInterface<int> {};
@@ -392,6 +536,8 @@ struct Group {
     const char* limit;
     std::uint64_t shmem = 0;
     std::uint64_t file_cache = 0;
+    // v2's memory.high, where there is one.
+    const char* high = nullptr;
 };
 
 struct Layout {
@@ -512,6 +658,9 @@ protected:
                 if (group.limit != nullptr) {
                     std::ofstream(dir + (layout.v1 ? "/memory.limit_in_bytes" : "/memory.max")) << group.limit << '\n';
                     touch(dir + (layout.v1 ? "/memory.usage_in_bytes" : "/memory.current"));
+                }
+                if (group.high != nullptr) {
+                    std::ofstream(dir + "/memory.high") << group.high << '\n';
                 }
                 const std::uint64_t half = group.file_cache / 2;
                 std::ofstream stat(dir + "/memory.stat");
@@ -672,6 +821,21 @@ INSTANTIATE_TEST_SUITE_P(
                .free = 384 * mib,
                // A margin of an eighth would leave 14/15 of the room.
                .at_least = 0.96},
+        // memory.high below memory.max: above it the kernel throttles the
+        // group, so it bounds the store.
+        Layout{.name = "v2_high_below_max",
+               .meminfo = Meminfo::real,
+               .groups = {{"", nullptr}, {"a", "268435456", 0, 0, "134217728"}},
+               .own = "0::/a\n",
+               .procs_in = "a",
+               .free = limited},
+        // Only a parent has memory.high, the leaf and the parent no memory.max.
+        Layout{.name = "v2_high_only_on_parent",
+               .meminfo = Meminfo::real,
+               .groups = {{"", nullptr}, {"a", "max", 0, 0, "134217728"}, {"a/b", "max", 0, 0, "max"}},
+               .own = "0::/a/b\n",
+               .procs_in = "a/b",
+               .free = limited},
         // No limit anywhere in the tree: the host's figure bounds the store.
         Layout{.name = "v2_no_limit_host_bounds",
                .meminfo = Meminfo::low,

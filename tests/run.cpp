@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <iostream>
 #include <poll.h>
 #include <sched.h>
@@ -118,6 +119,9 @@ bool bind_all(const std::vector<Bind>& binds)
     }
     if (options.cgroup_namespace && unshare(CLONE_NEWCGROUP) != 0) {
         refuse("cannot make a cgroup namespace");
+    }
+    if (options.as_nobody && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+        refuse("cannot become nobody");
     }
     if (go >= 0) {
         // The test is ready once it closes its end.

@@ -35,6 +35,9 @@ struct RunOptions {
     // Then a cgroup namespace of its own, as in a container whose cgroup
     // file system was not mounted again: the program's cgroup reads as "/".
     bool cgroup_namespace = false;
+    // Then the program runs as user nobody, to whom a directory closed to
+    // others stays closed, as it would to any user but root.
+    bool as_nobody = false;
     // Bound in this order in a private mount namespace, so that the program
     // sees a layout of /proc or /sys/fs/cgroup that this machine lacks. A
     // folder bound over a mount point hides whatever was mounted there and
