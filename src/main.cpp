@@ -520,12 +520,36 @@ void oproznij_wyjscie()
     }
 }
 
+bool terminal(int deskryptor)
+{
+#ifdef _WIN32
+    return _isatty(deskryptor) != 0;
+#else
+    return isatty(deskryptor) != 0;
+#endif
+}
+
+// Whether the line that the dialogue last wrote on may still be open: its
+// texts end in no line break, and only the echo of the user's Enter, or a
+// message, ends it.
+bool wiersz_otwarty = false;
+
+void pisz(std::string_view tekst)
+{
+    std::cout << tekst;
+    wiersz_otwarty = true;
+}
+
 // The dialogue written so far comes first, so that at a terminal the message
-// stands after what it is about.
+// stands after what it is about, on a line of its own.
 void powiedz(std::string_view tekst)
 {
     oproznij_wyjscie();
+    if (wiersz_otwarty && terminal(1) && terminal(2)) {
+        std::cerr << '\n';
+    }
     napisz_komunikat(tekst);
+    wiersz_otwarty = false;
 }
 
 // Typed text in a message: quoted, cut to a few dozen bytes, and every byte
@@ -558,7 +582,7 @@ std::string cytat(std::string_view tekst)
 std::size_t rozmiar_odczytu()
 {
 #ifdef _WIN32
-    if (_isatty(0) != 0) {
+    if (terminal(0)) {
         return 4096;
     }
 #endif
@@ -652,6 +676,9 @@ public:
             return false;
         }
         setg(bufor_, bufor_, bufor_ + zostalo + n);
+        if (z_terminala_ && bufor_[zostalo + n - 1] == '\n') {
+            wiersz_otwarty = false;
+        }
         return true;
     }
 
@@ -666,6 +693,8 @@ protected:
 
 private:
     const std::size_t odczyt_;
+    // The terminal echoes the user's Enter.
+    const bool z_terminala_ = terminal(0);
     char* bufor_ = nullptr;
     std::size_t rozmiar_ = 0;
     bool koniec_ = false;
@@ -849,7 +878,7 @@ void powiedz_o_nieczytelnym(std::string_view slowo, std::string_view przed)
     // Written as a number, but too large or too small for a double.
     const bool poza_zakresem =
         dlugosc_liczby(slowo) == slowo.size() && slowo.find_last_of("0123456789") == slowo.size() - 1;
-    tekst += (poza_zakresem ? " jest poza zakresem liczb rzeczywistych" : " nie jest liczba") +
+    tekst += (poza_zakresem ? " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac," : " nie jest liczba") +
              std::string(" i konczy liste (zapisanych liczb: ") + std::to_string(size) +
              "); reszta wiersza zostala pominieta";
     if (!przed.empty() && slowo.starts_with(',')) {
@@ -951,7 +980,7 @@ void wprowadzanie_liczb()
 // item goes with a failed answer, so that 2.5 leaves .5 for the next prompt.
 std::int32_t odpowiedz(std::string_view pytanie)
 {
-    std::cout << pytanie;
+    pisz(pytanie);
     oproznij_wyjscie();
     // The item as typed, for the message; whole, unless too long for the memory left.
     auto& we = static_cast<Wejscie&>(*std::cin.rdbuf());
@@ -1070,11 +1099,12 @@ bool terminal_w_utf8()
 // typed after it stays for whoever reads the terminal next: one character,
 // all of its UTF-8 bytes, or the whole escape sequence that a key sends. In
 // a single-byte character set, such as ISO-8859-2, every byte is a key.
-void wez_klawisz()
+// False when nothing came: the terminal is gone.
+bool wez_klawisz()
 {
     unsigned char bajt = 0;
     if (read(STDIN_FILENO, &bajt, 1) != 1) {
-        return;
+        return false;
     }
     if (bajt == 0x1b) {
         int c = bajt_zaraz();
@@ -1086,20 +1116,21 @@ void wez_klawisz()
         } else if (c == 'O') {
             bajt_zaraz();
         }
-        return;
+        return true;
     }
     const int dalsze = bajt < 0xc2 || bajt > 0xf4 ? 0 : bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : 1;
     if (dalsze == 0 || !terminal_w_utf8()) {
-        return;
+        return true;
     }
     // A terminal cannot give a byte back, so one that does not continue the
     // character ends the key; in UTF-8 a lead byte is always followed by them.
     for (int i = 0; i < dalsze; ++i) {
         const int c = bajt_zaraz();
         if (c < 0x80 || c > 0xbf) {
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 void obsluguj_przerwania(struct sigaction (&dawne)[std::size(przerwania)])
@@ -1130,7 +1161,7 @@ void zatrzymaj(const termios& dawne, const termios& surowe)
     static_cast<void>(raise(SIGTSTP));
     sigaction(SIGTSTP, &nasza, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    std::cout << zacheta;
+    pisz(zacheta);
     oproznij_wyjscie();
 }
 
@@ -1158,7 +1189,7 @@ void pauza()
     surowe.c_cc[VMIN] = 1;
     surowe.c_cc[VTIME] = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    std::cout << zacheta;
+    pisz(zacheta);
     oproznij_wyjscie();
 
     bool klawisz = false;
@@ -1179,8 +1210,10 @@ void pauza()
                 sygnal = bajt;
             }
         } else if ((czekaj[0].revents & POLLIN) != 0) {
-            wez_klawisz();
-            klawisz = true;
+            klawisz = wez_klawisz();
+            if (!klawisz) {
+                break;
+            }
         } else if (czekaj[0].revents != 0) {
             // The terminal is gone.
             break;
@@ -1203,6 +1236,7 @@ void pauza()
     }
     if (klawisz) {
         std::cout << '\n';
+        wiersz_otwarty = false;
     }
 }
 #endif
@@ -1213,7 +1247,8 @@ constexpr std::string_view uzycie = "Uzycie: wyszukiwanie [-h | --help | /? | --
                                     "\n"
                                     "Pyta o liczby rzeczywiste i przyjmuje je az do zera, ktore konczy liste.\n"
                                     "Potem pyta o liczbe calkowita do wyszukania oraz o pierwsze i ostatnie\n"
-                                    "miejsce zakresu (liczone od 1) i mowi, na ktorym miejscu ja znalazl.\n"
+                                    "miejsce zakresu (liczone od 1) i podaje, na ktorym miejscu ja znalazl,\n"
+                                    "albo ze jej tam nie ma.\n"
                                     "Liczby czyta ze standardowego wejscia: wpisz je albo przekieruj plik,\n"
                                     "na przyklad: wyszukiwanie < plik.txt\n"
                                     "Ulamek pisze sie z kropka: 3.5, nie 3,5.\n"
@@ -1254,9 +1289,9 @@ int main(int argc, char* argv[])
     Wejscie wejscie;
     std::streambuf* const dawne = std::cin.rdbuf(&wejscie);
 
-    std::cout << "Wprowadz liczby z ktorych chcesz wyszukiwac";
+    pisz("Wprowadz liczby z ktorych chcesz wyszukiwac");
     wprowadzanie_liczb();
-    std::cout << "Wprowadziles " << size << " liczb";
+    pisz("Wprowadziles " + std::to_string(size) + " liczb");
 
     const std::int32_t szukana = odpowiedz("Podaj liczbe do wyszukania");
     const std::int32_t od = odpowiedz("Podaj od ktorego miejsca chcesz szukac");
@@ -1264,9 +1299,9 @@ int main(int argc, char* argv[])
 
     const std::int32_t pozycja = sekwencyjne(od, do_miejsca, szukana);
     if (pozycja == 0) {
-        std::cout << "Szukanej liczby nie ma posrod podanego zbioru";
+        pisz("Szukanej liczby nie ma posrod podanego zbioru");
     } else {
-        std::cout << "Szukana liczba znajduje sie na pozycji: " << pozycja;
+        pisz("Szukana liczba znajduje sie na pozycji: " + std::to_string(pozycja));
     }
     pauza();
     oproznij_wyjscie();
