@@ -31,8 +31,8 @@ struct Case {
     // '*' only begins so.
     std::vector<std::string> err{};
     int status = 0;
-    std::vector<std::string> args{};
     Stdout to = Stdout::pipe;
+    std::vector<std::string> args{};
     rlim_t address_space = RLIM_INFINITY;
     long numbers_first = 0; // the numbers 1 to this and a zero come before the input
 };
@@ -337,7 +337,7 @@ const Case cases[] = {
      1,
      1,
      {unreadable("x", 1)}},
-    {"bytes_escaped_in_messages", "5 \"\\\x01\xc4\x85\n5 1 1", 1, 1, {unreadable("\\\"\\\\\\x01\\xc4\\x85", 1)}},
+    {"bytes_escaped_in_messages", "5 \"\\\x01\xc4\x85\n5 1 1", 1, 1, {unreadable(R"(\"\\\x01\xc4\x85)", 1)}},
     {"items_after_the_zero_kept", "5 0 x\n5 1 1", 1, 0, {not_whole("x", sought)}},
     // A byte-order mark: UTF-8's at the very start is skipped, UTF-16 is named.
     {"utf8_byte_order_mark",
@@ -350,21 +350,21 @@ const Case cases[] = {
      "7 0\n4 1 1",
      1,
      1,
-     {unreadable("\\xef\\xbb\\xbf7", 1)}},
+     {unreadable(R"(\xef\xbb\xbf7)", 1)}},
     {"utf16_little_endian",
      "\xFF\xFE"
      "4\0 \0"
      "0\0"s,
      0, 0,
      then_no_answers({"wejscie jest w UTF-16, ktorego program nie czyta; zapisz plik jako UTF-8 lub ANSI",
-                      unreadable("\\xff\\xfe4\\x00", 0)})},
+                      unreadable(R"(\xff\xfe4\x00)", 0)})},
     {"utf16_big_endian",
      "\xFE\xFF\0"
      "4\0 \0"
      "0"s,
      0, 0,
      then_no_answers({"wejscie jest w UTF-16, ktorego program nie czyta; zapisz plik jako UTF-8 lub ANSI",
-                      unreadable("\\xfe\\xff\\x004\\x00", 0)})},
+                      unreadable(R"(\xfe\xff\x004\x00)", 0)})},
     // Answers: whole numbers, 0 when unreadable, out of range or missing, and said so.
     {"answers_with_plus", "4 7 0 +7 +1 +2", 2, 2},
     {"sought_two_and_a_half", "2 3 0 2.5 1", 2, 1, {not_whole(".5", first)}},
@@ -398,24 +398,24 @@ const Case cases[] = {
      {"zabraklo pamieci na cala liste (zapisanych liczb: {stored}, pominietych: {dropped}); wyszukiwanie obejmie "
       "tylko zapisane"},
      1,
-     {},
      Stdout::pipe,
+     {},
      64UL << 20,
      10'000'000},
     // Standard output that cannot be written: said once, with the system's reason.
-    {"output_to_full_disk", "4 7 0 7 1 2", 2, 2, {unwritable}, 1, {}, Stdout::dev_full},
-    {"output_closed", "4 7 0 7 1 2", 2, 2, {unwritable}, 1, {}, Stdout::closed},
-    {"output_reader_gone", "4 7 0 7 1 2", 2, 2, {unwritable}, 1, {}, Stdout::reader_gone},
+    {"output_to_full_disk", "4 7 0 7 1 2", 2, 2, {unwritable}, 1, Stdout::dev_full},
+    {"output_closed", "4 7 0 7 1 2", 2, 2, {unwritable}, 1, Stdout::closed},
+    {"output_reader_gone", "4 7 0 7 1 2", 2, 2, {unwritable}, 1, Stdout::reader_gone},
     // Arguments: help and the version, or the usage on standard error.
-    {"help_short", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, {"-h"}},
-    {"help_long", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, {"--help"}},
-    {"help_windows", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, {"/?"}},
-    {"version", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, {"--version"}},
-    {"help_to_full_disk", "", no_dialogue, 0, {unwritable}, 1, {"--help"}, Stdout::dev_full},
-    {"file_named", "4 7 0 7 1 2", no_dialogue, 0, {"nieznany argument \"plik.txt\""}, 2, {"plik.txt"}},
-    {"unknown_option", "4 7 0 7 1 2", no_dialogue, 0, {"nieznany argument \"-v\""}, 2, {"-v"}},
-    {"empty_argument", "4 7 0 7 1 2", no_dialogue, 0, {"nieznany argument \"\""}, 2, {""}},
-    {"two_arguments", "4 7 0 7 1 2", no_dialogue, 0, {"za duzo argumentow"}, 2, {"--help", "--version"}},
+    {"help_short", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, Stdout::pipe, {"-h"}},
+    {"help_long", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, Stdout::pipe, {"--help"}},
+    {"help_windows", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, Stdout::pipe, {"/?"}},
+    {"version", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, Stdout::pipe, {"--version"}},
+    {"help_to_full_disk", "", no_dialogue, 0, {unwritable}, 1, Stdout::dev_full, {"--help"}},
+    {"file_named", "4 7 0 7 1 2", no_dialogue, 0, {"nieznany argument \"plik.txt\""}, 2, Stdout::pipe, {"plik.txt"}},
+    {"unknown_option", "4 7 0 7 1 2", no_dialogue, 0, {"nieznany argument \"-v\""}, 2, Stdout::pipe, {"-v"}},
+    {"empty_argument", "4 7 0 7 1 2", no_dialogue, 0, {"nieznany argument \"\""}, 2, Stdout::pipe, {""}},
+    {"two_arguments", "4 7 0 7 1 2", no_dialogue, 0, {"za duzo argumentow"}, 2, Stdout::pipe, {"--help", "--version"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Dialogue, testing::ValuesIn(cases),
