@@ -2,6 +2,7 @@
 // of their positions, in order, for a whole number.
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,6 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <fcntl.h>
@@ -41,6 +41,10 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #include <sys/resource.h>
+#endif
+
+#ifndef WYSZUKIWANIE_WERSJA
+#error "WYSZUKIWANIE_WERSJA, the version that --version writes, comes from the build"
 #endif
 
 namespace {
@@ -624,6 +628,92 @@ bool zrob_miejsce()
     return false;
 }
 
+// Messages for the user go to standard error, a line each, so that standard
+// output stays the dialogue alone. They are in Polish without diacritics, as
+// the dialogue is, which a console shows in any code page.
+void napisz_komunikat(std::string_view tekst)
+{
+    std::string linia = "wyszukiwanie: ";
+    linia += tekst;
+    linia += '\n';
+    std::cerr << linia;
+}
+
+// Whether standard output refused a write; said once, and the run then ends
+// with status 1.
+bool wyjscie_zawiodlo = false;
+
+// Sends what the dialogue has written so far. The system's reason for a
+// refusal is taken at once, before anything else can change errno.
+void oproznij_wyjscie()
+{
+    if (wyjscie_zawiodlo) {
+        return;
+    }
+    std::cout.flush();
+    if (std::cout.bad()) {
+        const int blad = errno;
+        wyjscie_zawiodlo = true;
+        napisz_komunikat(std::string("nie mozna pisac na standardowe wyjscie: ") +
+                         (blad != 0 ? std::strerror(blad) : "blad zapisu"));
+    }
+}
+
+bool terminal(int deskryptor)
+{
+#ifdef _WIN32
+    return _isatty(deskryptor) != 0;
+#else
+    return isatty(deskryptor) != 0;
+#endif
+}
+
+// Whether the line that the dialogue last wrote on may still be open: its
+// texts end in no line break, and only the echo of the user's Enter, or a
+// message, ends it.
+bool wiersz_otwarty = false;
+
+void pisz(std::string_view tekst)
+{
+    std::cout << tekst;
+    wiersz_otwarty = true;
+}
+
+// The dialogue written so far comes first, so that at a terminal the message
+// stands after what it is about, on a line of its own.
+void powiedz(std::string_view tekst)
+{
+    oproznij_wyjscie();
+    if (wiersz_otwarty && terminal(1) && terminal(2)) {
+        std::cerr << '\n';
+    }
+    napisz_komunikat(tekst);
+    wiersz_otwarty = false;
+}
+
+// Typed text in a message: quoted, cut to a few dozen bytes, and every byte
+// that a console might not show written as \xHH.
+std::string cytat(std::string_view tekst)
+{
+    constexpr std::size_t najwyzej = 40;
+    std::string wynik = "\"";
+    for (const char c : tekst.substr(0, najwyzej)) {
+        const auto bajt = static_cast<unsigned char>(c);
+        if (bajt == '"' || bajt == '\\') {
+            wynik += '\\';
+            wynik += c;
+        } else if (bajt >= 0x20 && bajt < 0x7f) {
+            wynik += c;
+        } else {
+            constexpr std::string_view cyfry = "0123456789abcdef";
+            wynik += "\\x";
+            wynik += cyfry[bajt >> 4U];
+            wynik += cyfry[bajt & 0xfU];
+        }
+    }
+    return wynik + (tekst.size() > najwyzej ? "...\"" : "\"");
+}
+
 // How much one read of standard input asks for. Older Windows consoles refuse
 // a large read outright, which would pass for the end of input, so a console
 // is read in blocks of the C run-time's own size; pipes and files take large
@@ -631,7 +721,7 @@ bool zrob_miejsce()
 std::size_t rozmiar_odczytu()
 {
 #ifdef _WIN32
-    if (_isatty(0) != 0) {
+    if (terminal(0)) {
         return 4096;
     }
 #endif
@@ -672,7 +762,7 @@ public:
     // The first block is taken before the store holds its address space, so
     // that a limit on that space never leaves the input without a buffer; a
     // smaller one where the limit leaves no room for a large one.
-    explicit Wejscie(std::ostream& powiazane) : powiazane_(powiazane), odczyt_(rozmiar_odczytu())
+    Wejscie() : odczyt_(rozmiar_odczytu())
     {
         for (std::size_t rozmiar = odczyt_; bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
             bufor_ = static_cast<char*>(std::malloc(rozmiar));
@@ -717,7 +807,7 @@ public:
         }
         setg(bufor_, bufor_, bufor_ + zostalo);
         // A prompt must be on the screen before the program waits for its answer.
-        powiazane_.flush();
+        oproznij_wyjscie();
         const std::size_t n = odczytaj(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
         if (n == 0) {
             // The end of input stays the end, on a terminal too.
@@ -725,6 +815,9 @@ public:
             return false;
         }
         setg(bufor_, bufor_, bufor_ + zostalo + n);
+        if (z_terminala_ && bufor_[zostalo + n - 1] == '\n') {
+            wiersz_otwarty = false;
+        }
         return true;
     }
 
@@ -738,8 +831,9 @@ protected:
     }
 
 private:
-    std::ostream& powiazane_;
     const std::size_t odczyt_;
+    // The terminal echoes the user's Enter.
+    const bool z_terminala_ = terminal(0);
     char* bufor_ = nullptr;
     std::size_t rozmiar_ = 0;
     bool koniec_ = false;
@@ -900,24 +994,93 @@ void wczytaj_proste(Wejscie& we)
     we.pomin(static_cast<std::size_t>(p - tekst.data()));
 }
 
+// The item at the front of text: up to the white space after it.
+std::string_view slowo_z(std::string_view tekst)
+{
+    return tekst.substr(0, static_cast<std::size_t>(std::find_if(tekst.begin(), tekst.end(), bialy) - tekst.begin()));
+}
+
+// A number read from the front of an item whose rest can be no number, as 7
+// of "7,5" or 3 of "3x". The next item read is that rest, and its message
+// shows what was typed.
+std::string przed_reszta;
+
+// Why the list ended at an item that is no number: the item, how many numbers
+// were stored, and that its line goes. A comma straight after a number is a
+// decimal comma.
+void powiedz_o_nieczytelnym(std::string_view slowo, std::string_view przed)
+{
+    std::string tekst = "element " + cytat(slowo);
+    if (!przed.empty()) {
+        tekst += " w " + cytat(std::string(przed) + std::string(slowo));
+    }
+    // Written as a number, but too large or too small for a double.
+    const bool poza_zakresem =
+        dlugosc_liczby(slowo) == slowo.size() && slowo.find_last_of("0123456789") == slowo.size() - 1;
+    tekst += (poza_zakresem ? " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac," : " nie jest liczba") +
+             std::string(" i konczy liste (zapisanych liczb: ") + std::to_string(size) +
+             "); reszta wiersza zostala pominieta";
+    if (!przed.empty() && slowo.starts_with(',')) {
+        const std::string_view ulamek = slowo.substr(1, slowo.find_first_not_of("0123456789", 1) - 1);
+        tekst += "; ulamek pisze sie z kropka: " +
+                 (ulamek.empty() ? std::string("np. 7.5") : std::string(przed) + "." + std::string(ulamek));
+    }
+    powiedz(tekst);
+}
+
 // The next real number, read as formatted extraction reads a double; nothing
 // at the end of input or for an unreadable item, which takes the rest of its
-// line with it.
+// line with it. Either is said.
 std::optional<double> nastepna_liczba(Wejscie& we)
 {
+    const std::string przed = std::exchange(przed_reszta, {});
     const std::optional<std::string_view> slowo = cale_slowo(we);
     if (!slowo) {
+        powiedz("element " + cytat(we.nieprzeczytane()) +
+                " jest za dlugi na dostepna pamiec i konczy liste (zapisanych liczb: " + std::to_string(size) +
+                "); reszta wiersza zostala pominieta");
         pomin_linie(we);
         return std::nullopt;
     }
-    const std::size_t dlugosc = dlugosc_liczby(*slowo);
-    const std::optional<double> liczba = slowo->empty() ? std::nullopt : wartosc(slowo->substr(0, dlugosc));
-    we.pomin(dlugosc);
-    if (!liczba) {
-        pomin_linie(we);
+    if (slowo->empty()) {
+        powiedz("wejscie skonczylo sie przed zerem, ktore konczy liste (zapisanych liczb: " + std::to_string(size) +
+                ")");
+        return std::nullopt;
     }
+    const std::size_t dlugosc = dlugosc_liczby(*slowo);
+    const std::optional<double> liczba = wartosc(slowo->substr(0, dlugosc));
+    if (!liczba) {
+        powiedz_o_nieczytelnym(slowo_z(*slowo), przed);
+        we.pomin(dlugosc);
+        pomin_linie(we);
+        return std::nullopt;
+    }
+    const std::string_view reszta = slowo_z(slowo->substr(dlugosc));
+    if (!reszta.empty() && *liczba != 0 && !wartosc(reszta.substr(0, dlugosc_liczby(reszta)))) {
+        przed_reszta = slowo->substr(0, dlugosc);
+    }
+    we.pomin(dlugosc);
     return liczba;
 }
+
+// A byte-order mark at the very start of the input. UTF-8's, which some
+// editors write, is skipped; UTF-16 cannot be read, and that is said.
+void pomin_znacznik_kolejnosci(Wejscie& we)
+{
+    constexpr std::string_view utf8 = "\xEF\xBB\xBF";
+    while (we.nieprzeczytane().size() < utf8.size() && utf8.starts_with(we.nieprzeczytane()) && we.doczytaj()) {
+    }
+    const std::string_view poczatek = we.nieprzeczytane();
+    if (poczatek.starts_with(utf8)) {
+        we.pomin(utf8.size());
+    } else if (poczatek.starts_with("\xFF\xFE") || poczatek.starts_with("\xFE\xFF")) {
+        powiedz("wejscie jest w UTF-16, ktorego program nie czyta; zapisz plik jako UTF-8 lub ANSI");
+    }
+}
+
+// Numbers read when the store could take no more, so that the end of the
+// list can say how many the search will not see.
+std::uint64_t pominiete = 0;
 
 // Reads up to the closing zero. When the store can grow no more it reads on,
 // storing nothing, so that what follows the zero is still left for the answers.
@@ -925,35 +1088,59 @@ void wprowadzanie_liczb()
 {
     // main has put a Wejscie behind std::cin.
     auto& we = static_cast<Wejscie&>(*std::cin.rdbuf());
+    pomin_znacznik_kolejnosci(we);
     for (;;) {
         if (zrob_miejsce()) {
             wczytaj_proste(we);
         }
         const std::optional<double> liczba = nastepna_liczba(we);
         if (!liczba || *liczba == 0) {
-            return;
+            break;
         }
         if (zrob_miejsce()) {
             Tablica[size] = *liczba;
             ++size;
+        } else {
+            ++pominiete;
         }
+    }
+    if (pominiete > 0) {
+        const std::string ile =
+            "(zapisanych liczb: " + std::to_string(size) + ", pominietych: " + std::to_string(pominiete) + ")";
+        powiedz((size == std::numeric_limits<std::int32_t>::max()
+                     ? "lista ma wiecej liczb, niz program umie policzyc " + ile
+                     : "zabraklo pamieci na cala liste " + ile) +
+                "; wyszukiwanie obejmie tylko zapisane");
     }
 }
 
-// One whole-number answer; 0 when it cannot be read, is out of range or is
-// missing. Only the rest of its item goes with a failed answer, so that 2.5
-// leaves .5 for the next prompt.
-std::int32_t odpowiedz()
+// Asks a question and reads its whole-number answer; 0 when the answer cannot
+// be read, is out of range or is missing, which is said. Only the rest of its
+// item goes with a failed answer, so that 2.5 leaves .5 for the next prompt.
+std::int32_t odpowiedz(std::string_view pytanie)
 {
+    pisz(pytanie);
+    oproznij_wyjscie();
+    // The item as typed, for the message; whole, unless too long for the memory left.
+    auto& we = static_cast<Wejscie&>(*std::cin.rdbuf());
+    const std::string slowo(slowo_z(cale_slowo(we).value_or(we.nieprzeczytane())));
     std::int32_t liczba = 0;
-    if (!(std::cin >> liczba)) {
-        liczba = 0;
-        std::cin.clear();
-        std::streambuf& we = *std::cin.rdbuf();
-        for (auto c = we.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c); c = we.snextc()) {
-        }
+    if (std::cin >> liczba) {
+        return liczba;
     }
-    return liczba;
+    std::cin.clear();
+    for (auto c = we.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c); c = we.snextc()) {
+    }
+    const std::size_t cyfra = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
+    if (slowo.empty()) {
+        powiedz("brak odpowiedzi na " + cytat(pytanie) + " (koniec wejscia); przyjeto 0");
+    } else if (cyfra < slowo.size() && slowo[cyfra] >= '0' && slowo[cyfra] <= '9') {
+        powiedz("odpowiedz " + cytat(slowo) + " na " + cytat(pytanie) +
+                " jest poza zakresem od -2147483648 do 2147483647; przyjeto 0");
+    } else {
+        powiedz("odpowiedz " + cytat(slowo) + " na " + cytat(pytanie) + " nie jest liczba calkowita; przyjeto 0");
+    }
+    return 0;
 }
 
 // Position p names slot p - 1. The range is clipped to the stored numbers, so
@@ -974,7 +1161,7 @@ std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t 
 #ifdef _WIN32
 void pauza()
 {
-    std::cout.flush();
+    oproznij_wyjscie();
     std::system("PAUSE");
 }
 #else
@@ -1051,11 +1238,12 @@ bool terminal_w_utf8()
 // typed after it stays for whoever reads the terminal next: one character,
 // all of its UTF-8 bytes, or the whole escape sequence that a key sends. In
 // a single-byte character set, such as ISO-8859-2, every byte is a key.
-void wez_klawisz()
+// False when nothing came: the terminal is gone.
+bool wez_klawisz()
 {
     unsigned char bajt = 0;
     if (read(STDIN_FILENO, &bajt, 1) != 1) {
-        return;
+        return false;
     }
     if (bajt == 0x1b) {
         int c = bajt_zaraz();
@@ -1067,20 +1255,21 @@ void wez_klawisz()
         } else if (c == 'O') {
             bajt_zaraz();
         }
-        return;
+        return true;
     }
     const int dalsze = bajt < 0xc2 || bajt > 0xf4 ? 0 : bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : 1;
     if (dalsze == 0 || !terminal_w_utf8()) {
-        return;
+        return true;
     }
     // A terminal cannot give a byte back, so one that does not continue the
     // character ends the key; in UTF-8 a lead byte is always followed by them.
     for (int i = 0; i < dalsze; ++i) {
         const int c = bajt_zaraz();
         if (c < 0x80 || c > 0xbf) {
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 void obsluguj_przerwania(struct sigaction (&dawne)[std::size(przerwania)])
@@ -1111,7 +1300,8 @@ void zatrzymaj(const termios& dawne, const termios& surowe)
     static_cast<void>(raise(SIGTSTP));
     sigaction(SIGTSTP, &nasza, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    std::cout << zacheta << std::flush;
+    pisz(zacheta);
+    oproznij_wyjscie();
 }
 
 // Stands in for the command processor's PAUSE: one key, read raw from the
@@ -1119,7 +1309,7 @@ void zatrzymaj(const termios& dawne, const termios& surowe)
 // never wait.
 void pauza()
 {
-    std::cout.flush();
+    oproznij_wyjscie();
     termios dawne{};
     int rura[2];
     if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &dawne) != 0 || pipe(rura) != 0) {
@@ -1138,7 +1328,8 @@ void pauza()
     surowe.c_cc[VMIN] = 1;
     surowe.c_cc[VTIME] = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    std::cout << zacheta << std::flush;
+    pisz(zacheta);
+    oproznij_wyjscie();
 
     bool klawisz = false;
     int sygnal = 0;
@@ -1158,8 +1349,10 @@ void pauza()
                 sygnal = bajt;
             }
         } else if ((czekaj[0].revents & POLLIN) != 0) {
-            wez_klawisz();
-            klawisz = true;
+            klawisz = wez_klawisz();
+            if (!klawisz) {
+                break;
+            }
         } else if (czekaj[0].revents != 0) {
             // The terminal is gone.
             break;
@@ -1181,42 +1374,79 @@ void pauza()
         static_cast<void>(raise(sygnal));
     }
     if (klawisz) {
-        std::cout << '\n' << std::flush;
+        std::cout << '\n';
+        wiersz_otwarty = false;
     }
 }
 #endif
 
+// What -h, --help and /? write, and what is written when the program is
+// started with anything else.
+constexpr std::string_view uzycie = "Uzycie: wyszukiwanie [-h | --help | /? | --version]\n"
+                                    "\n"
+                                    "Pyta o liczby rzeczywiste i przyjmuje je az do zera, ktore konczy liste.\n"
+                                    "Potem pyta o liczbe calkowita do wyszukania oraz o pierwsze i ostatnie\n"
+                                    "miejsce zakresu (liczone od 1) i podaje, na ktorym miejscu ja znalazl,\n"
+                                    "albo ze jej tam nie ma.\n"
+                                    "Liczby czyta ze standardowego wejscia: wpisz je albo przekieruj plik,\n"
+                                    "na przyklad: wyszukiwanie < plik.txt\n"
+                                    "Ulamek pisze sie z kropka: 3.5, nie 3,5.\n"
+                                    "\n"
+                                    "  -h, --help, /?  ten opis\n"
+                                    "  --version       nazwa i wersja programu\n";
+
+// The program takes no arguments but a request for help or for its version,
+// alone. Anything else, most likely a file named where it was meant to be
+// redirected, starts no dialogue. The exit status.
+int status_po_argumentach(int argc, char* argv[])
+{
+    const std::string_view argument = argv[1];
+    if (argc == 2 && (argument == "-h" || argument == "--help" || argument == "/?")) {
+        std::cout << uzycie;
+    } else if (argc == 2 && argument == "--version") {
+        std::cout << "wyszukiwanie " WYSZUKIWANIE_WERSJA "\n";
+    } else {
+        napisz_komunikat(argc > 2 ? std::string("za duzo argumentow") : "nieznany argument " + cytat(argument));
+        std::cerr << uzycie;
+        return 2;
+    }
+    oproznij_wyjscie();
+    return wyjscie_zawiodlo ? 1 : 0;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
 #ifndef _WIN32
-    // A reader that went away must not change how the program ends.
+    // A reader that went away must not end the program before it says so.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 #endif
-    Wejscie wejscie(std::cout);
+    if (argc > 1) {
+        return status_po_argumentach(argc, argv);
+    }
+    Wejscie wejscie;
     przygotuj_magazyn();
     std::streambuf* const dawne = std::cin.rdbuf(&wejscie);
 
-    std::cout << "Wprowadz liczby z ktorych chcesz wyszukiwac";
+    pisz("Wprowadz liczby z ktorych chcesz wyszukiwac");
     wprowadzanie_liczb();
-    std::cout << "Wprowadziles " << size << " liczb";
+    pisz("Wprowadziles " + std::to_string(size) + " liczb");
 
-    std::cout << "Podaj liczbe do wyszukania";
-    const std::int32_t szukana = odpowiedz();
-    std::cout << "Podaj od ktorego miejsca chcesz szukac";
-    const std::int32_t od = odpowiedz();
-    std::cout << "Podaj do ktorego miejsca chcesz szukac";
-    const std::int32_t do_miejsca = odpowiedz();
+    const std::int32_t szukana = odpowiedz("Podaj liczbe do wyszukania");
+    const std::int32_t od = odpowiedz("Podaj od ktorego miejsca chcesz szukac");
+    const std::int32_t do_miejsca = odpowiedz("Podaj do ktorego miejsca chcesz szukac");
 
     const std::int32_t pozycja = sekwencyjne(od, do_miejsca, szukana);
     if (pozycja == 0) {
-        std::cout << "Szukanej liczby nie ma posrod podanego zbioru";
+        pisz("Szukanej liczby nie ma posrod podanego zbioru");
     } else {
-        std::cout << "Szukana liczba znajduje sie na pozycji: " << pozycja;
+        pisz("Szukana liczba znajduje sie na pozycji: " + std::to_string(pozycja));
     }
     pauza();
+    oproznij_wyjscie();
 
     std::cin.rdbuf(dawne);
-    return 0;
+    // 1 when the dialogue was lost, or when the search could not see every number given.
+    return wyjscie_zawiodlo || pominiete > 0 ? 1 : 0;
 }

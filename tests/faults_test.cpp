@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,12 +27,12 @@ TEST(Faults, MemoryRefusedKeepsWhatWasStoredAndReadsTheAnswers)
     // cannot all be stored; 777 is stored long before the space runs out.
     constexpr long fed = 10'000'000;
     const Outcome r = run_program(numbers_then(fed, "777 1 " + std::to_string(fed)), {.address_space = 64UL << 20});
-    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
-    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal;
     const long stored = stored_count(r);
     EXPECT_GT(stored, 777);
     EXPECT_LT(stored, fed);
     EXPECT_EQ(r.out, dialogue(stored, 777));
+    EXPECT_EQ(r.err, memory_ran_out(stored, fed));
 }
 
 TEST(Faults, ItemTooLongForMemoryIsUnreadable)
@@ -46,7 +47,9 @@ TEST(Faults, ItemTooLongForMemoryIsUnreadable)
     const Outcome r = run_program("5 " + item + " 9 9 9\n5 1 1", {.address_space = 64UL << 20});
     ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
     EXPECT_EQ(r.out, dialogue(1, 1));
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "wyszukiwanie: element \"" + std::string(40, '0') +
+                         "...\" jest za dlugi na dostepna pamiec i konczy liste (zapisanych liczb: 1); reszta "
+                         "wiersza zostala pominieta\n");
 }
 
 // How much an address space that cannot take the whole store still holds: all
@@ -75,14 +78,18 @@ TEST_P(AddressSpace, StoresWhatFitsAndFindsTheLastStored)
     // The numbers are 1 to fed, so the last one stored is its own count.
     const std::string list = numbers_then(s.fed, "");
     Outcome r = run_program(list + "1 1 1", {.address_space = s.address_space});
-    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
     const long stored = stored_count(r);
-    ASSERT_GE(stored, 0) << r.out;
+    ASSERT_GE(stored, 0) << r.out << "signal " << r.signal;
     EXPECT_GE(stored, under_emulator() ? s.at_least_emulated : s.at_least);
+    // Numbers dropped are said, and so is the status.
+    const bool all_stored = stored == s.fed;
+    const std::string said = all_stored ? "" : memory_ran_out(stored, s.fed);
+    EXPECT_EQ(r.exit_code, all_stored ? 0 : 1) << "signal " << r.signal;
+    EXPECT_EQ(r.err, said);
     r = run_program(list + std::to_string(stored) + " 1 " + std::to_string(s.fed), {.address_space = s.address_space});
-    EXPECT_EQ(r.exit_code, 0) << "signal " << r.signal;
+    EXPECT_EQ(r.exit_code, all_stored ? 0 : 1) << "signal " << r.signal;
     EXPECT_EQ(r.out, dialogue(stored, stored));
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, said);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, AddressSpace,
@@ -148,23 +155,27 @@ TEST(Faults, DataLimitRefusesStepsAndTheAnswersAreRead)
     // More than the limit holds.
     constexpr long fed = 40'000'000;
     const Outcome r = run_program(numbers_then(fed, "777 1 " + std::to_string(fed)), {.data = quarter_gib});
-    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
+    ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal;
     const long stored = stored_count(r);
     // Most of the limit: three quarters of what it holds, the rest being the
     // program's other memory and the steps refused at the end.
     EXPECT_GE(stored, slots_in_quarter_gib * 3 / 4);
     EXPECT_LT(stored, slots_in_quarter_gib);
     EXPECT_EQ(r.out, dialogue(stored, 777));
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, memory_ran_out(stored, fed));
 }
 
+// Said once, with the system's own reason, and the run fails.
 TEST(Faults, OutputThatCannotBeWritten)
 {
-    for (const Stdout to : {Stdout::dev_full, Stdout::closed, Stdout::reader_gone}) {
+    const std::pair<Stdout, int> ways[] = {
+        {Stdout::dev_full, ENOSPC}, {Stdout::closed, EBADF}, {Stdout::reader_gone, EPIPE}};
+    for (const auto& [to, reason] : ways) {
         const Outcome r = run_program("4 7 0 7 1 2", {.stdout_to = to});
         EXPECT_FALSE(r.hung);
-        EXPECT_EQ(r.exit_code, 0) << "signal " << r.signal;
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.exit_code, 1) << "signal " << r.signal;
+        EXPECT_EQ(r.err,
+                  "wyszukiwanie: nie mozna pisac na standardowe wyjscie: " + std::string(std::strerror(reason)) + "\n");
     }
 }
 

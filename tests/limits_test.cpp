@@ -178,13 +178,14 @@ constexpr std::uint64_t quarter_gib = 256 * mib;
 constexpr long fed = 40'000'000;
 constexpr long sought = 1'000'000;
 
+// The numbers that did not fit are said, and the run fails.
 void expect_answered(const Outcome& r)
 {
     testing::Test::RecordProperty("stored", std::to_string(stored_count(r)));
     ASSERT_EQ(r.signal, 0) << "killed";
-    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.exit_code, 1) << r.err;
     EXPECT_EQ(r.out, dialogue(stored_count(r), sought));
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, memory_ran_out(stored_count(r), fed));
 }
 
 TEST_F(MemoryCgroup, StoresWhatFitsAndIsNeverKilled)
@@ -500,7 +501,14 @@ TEST_P(LongItems, AreUnreadableAndTheRestIsRead)
     ASSERT_EQ(r.signal, 0) << "killed";
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, dialogue(1, 1));
-    EXPECT_EQ(r.err, "");
+    // The item's first 40 bytes, as the message quotes them.
+    std::string front;
+    while (front.size() < 40) {
+        front += item.filler == ',' ? "1," : std::string(1, item.filler);
+    }
+    EXPECT_EQ(r.err, "wyszukiwanie: element \"" + front +
+                         "...\" jest za dlugi na dostepna pamiec i konczy liste (zapisanych liczb: 1); reszta wiersza "
+                         "zostala pominieta\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, LongItems,
@@ -741,10 +749,10 @@ TEST_P(Layouts, StopNearTheLimitLessTheMargin)
     const Outcome r = run_program("", options);
     RecordProperty("stored", std::to_string(stored_count(r)));
     ASSERT_EQ(r.signal, 0) << "killed";
-    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.exit_code, 1) << r.err;
     const long stored = stored_count(r);
     EXPECT_EQ(r.out, dialogue(stored, sought));
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, memory_ran_out(stored, listed));
     EXPECT_GE(static_cast<double>(stored), GetParam().at_least * static_cast<double>(room));
     EXPECT_LE(static_cast<std::uint64_t>(stored), room) << "the margin taken";
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -113,7 +114,7 @@ TEST(Store, FillsThe32BitAddressSpace)
     feeder.join();
     close(unblock);
     static_cast<void>(std::remove(path.c_str()));
-    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal << "\n" << r.err;
+    ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal << "\n" << r.err;
     const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
     ASSERT_EQ(r.out.substr(0, before.size()), before);
     const long stored = std::stol(r.out.substr(before.size()));
@@ -123,6 +124,59 @@ TEST(Store, FillsThe32BitAddressSpace)
     EXPECT_LE(stored, 268'435'455);
     const std::string expected = dialogue(stored, stored >= mark ? mark : 0);
     EXPECT_EQ(r.out.substr(0, expected.size()), expected);
+    // Standard error in a Windows console's text mode.
+    std::string said = memory_ran_out(stored, fed);
+    said.insert(said.size() - 1, "\r");
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+}
+
+// What is free here, in bytes, as the kernel counts it for new allocations.
+std::uint64_t available_memory()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    for (std::string line; std::getline(meminfo, line);) {
+        if (line.starts_with("MemAvailable:")) {
+            return std::stoull(line.substr(13)) * 1024;
+        }
+    }
+    return 0;
+}
+
+// The count says at most 2,147,483,647. One number more than that, and 52
+// after it, are read and dropped, so that the answers after the zero are
+// still read; the one number 3, the last that the count can name, is found.
+TEST(Store, CountStopsAtItsLimitAndSaysHowManyWereDropped)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow of a 16 GiB store does not fit here";
+#endif
+    if (under_loader()) {
+        GTEST_SKIP() << "2,147,483,647 numbers take hours under a loader";
+    }
+    if (sizeof(void*) < 8) {
+        GTEST_SKIP() << "a 32-bit store holds fewer numbers than the count can say";
+    }
+    // The 16 GiB store, the margin of a sixteenth that the store keeps, and room for the rest.
+    constexpr std::uint64_t needed = std::uint64_t{18} << 30;
+    if (available_memory() < needed) {
+        GTEST_SKIP() << "needs 18 GiB of available memory for a 16 GiB store; "
+                     << available_memory() / (std::uint64_t{1} << 20) << " MiB here";
+    }
+    constexpr long most = 2'147'483'647;
+    constexpr long fed = most + 53;
+    const std::string path = testing::TempDir() + "store_count_input." + std::to_string(getpid());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    std::thread feeder(feed, path, fed, most, "0\n3 1 " + std::to_string(most) + "\n");
+    const Outcome r = run_program("", {.input_file = path, .guard_time = std::chrono::minutes(30)});
+    const int unblock = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    feeder.join();
+    close(unblock);
+    static_cast<void>(std::remove(path.c_str()));
+    ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal << "\n" << r.err;
+    EXPECT_EQ(r.out, dialogue(most, most));
+    EXPECT_EQ(r.err, "wyszukiwanie: lista ma wiecej liczb, niz program umie policzyc (zapisanych liczb: 2147483647, "
+                     "pominietych: 53); wyszukiwanie obejmie tylko zapisane\n");
 }
 
 // What a process counts as its data size, in KiB; -1 when unknown.

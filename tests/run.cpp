@@ -131,6 +131,7 @@ bool bind_all(const std::vector<Bind>& binds)
         close(go);
     }
     words.emplace_back(PROGRAM_PATH);
+    words.insert(words.end(), options.args.begin(), options.args.end());
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
     for (std::string& word : words) {
@@ -193,6 +194,12 @@ long stored_count(const Outcome& r)
         return -1;
     }
     return std::stol(r.out.substr(before.size()));
+}
+
+std::string memory_ran_out(long stored, long given)
+{
+    return "wyszukiwanie: zabraklo pamieci na cala liste (zapisanych liczb: " + std::to_string(stored) +
+           ", pominietych: " + std::to_string(given - stored) + "); wyszukiwanie obejmie tylko zapisane\n";
 }
 
 std::string why_no_private_mounts()
@@ -372,10 +379,10 @@ bool crash_report(const std::string& err)
 
 // Wine's own word that it failed to run the program, as opposed to anything
 // the program or its command processor wrote: Wine's loader and server put
-// their name first. Or Wine's status alone: the program exits 0 whatever
-// happens, so a failing status with nothing written on either stream is Wine
-// failing to start it (seen in CI: status 1 after 48 ms, 1 run in about
-// 200). A crash is the program's own failure, never Wine's, even though
+// their name first. Or Wine's status alone: the program says why whenever it
+// ends with a failing status, so a failing status with nothing written on
+// either stream is Wine failing to start it (seen in CI: status 1 after
+// 48 ms, 1 run in about 200). A crash is the program's own failure, never Wine's, even though
 // Wine's report of it starts with "wine: ".
 bool wine_failed(const Outcome& r)
 {

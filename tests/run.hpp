@@ -30,6 +30,8 @@ struct RunOptions {
     Stdout stdout_to = Stdout::pipe;
     rlim_t address_space = RLIM_INFINITY;
     rlim_t data = RLIM_INFINITY; // RLIMIT_DATA: what strict accounting of private memory allows
+    // The program's arguments.
+    std::vector<std::string> args{};
     // A cgroup folder that the child joins before it runs the program.
     std::string cgroup{};
     // Then a cgroup namespace of its own, as in a container whose cgroup
@@ -73,6 +75,10 @@ std::string numbers_file(long n, const std::string& answers);
 
 // How many numbers the dialogue says were stored; -1 when it says no count.
 long stored_count(const Outcome& r);
+
+// What the program says on standard error when memory ran out before the
+// list did: how many of the numbers given it stored.
+std::string memory_ran_out(long stored, long given);
 
 // Why a child cannot have a private mount namespace here; empty when it can.
 std::string why_no_private_mounts();

@@ -360,13 +360,37 @@ TEST_F(Terminal, EndOfInputAtAPromptIsFinal)
     type("4 7\n0\n");
     ASSERT_TRUE(shows("Wprowadziles 2 liczbPodaj liczbe do wyszukania"));
     type("\x04");
-    ASSERT_TRUE(shows("Podaj od ktorego miejsca chcesz szukacPodaj do ktorego miejsca chcesz szukac"
-                      "Szukanej liczby nie ma posrod podanego zbioru" +
-                      pause_prompt));
+    // Each missing answer is said on a line of its own, below its prompt.
+    const auto missing = [](const std::string& question) {
+        return "\r\nwyszukiwanie: brak odpowiedzi na \"" + question + "\" (koniec wejscia); przyjeto 0\r\n";
+    };
+    ASSERT_TRUE(shows(missing("Podaj liczbe do wyszukania") + "Podaj od ktorego miejsca chcesz szukac" +
+                      missing("Podaj od ktorego miejsca chcesz szukac") + "Podaj do ktorego miejsca chcesz szukac" +
+                      missing("Podaj do ktorego miejsca chcesz szukac") +
+                      "Szukanej liczby nie ma posrod podanego zbioru" + pause_prompt));
     type("x");
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
+}
+
+// After a line typed at the terminal, whose Enter the terminal echoed, a
+// message starts at once: no empty line comes before it.
+TEST_F(Terminal, MessageAfterATypedLineFollowsItsEcho)
+{
+    ASSERT_TRUE(shows("Wprowadz liczby z ktorych chcesz wyszukiwac"));
+    type("4 3,5\n");
+    ASSERT_TRUE(shows("4 3,5\r\nwyszukiwanie: element \",5\" w \"3,5\" nie jest liczba i konczy liste (zapisanych "
+                      "liczb: 2); reszta wiersza zostala pominieta; ulamek pisze sie z kropka: 3.5\r\n"
+                      "Wprowadziles 2 liczbPodaj liczbe do wyszukania"));
+    type("x\n");
+    ASSERT_TRUE(shows("x\r\nwyszukiwanie: odpowiedz \"x\" na \"Podaj liczbe do wyszukania\" nie jest liczba "
+                      "calkowita; przyjeto 0\r\nPodaj od ktorego miejsca chcesz szukac"));
+    type("1 2\n");
+    ASSERT_TRUE(shows("Szukanej liczby nie ma posrod podanego zbioru" + pause_prompt));
+    type("k");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // Started with SIGHUP ignored, as nohup does: a hangup signal does not end the
