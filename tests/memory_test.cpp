@@ -48,12 +48,6 @@ TEST(Store, PeakMemoryIsEightBytesANumber)
     EXPECT_LE(per_number, 1.15 * 8) << "peak " << r.peak_kib << " KiB, empty run " << empty.peak_kib << " KiB";
 }
 
-#if defined(FILL_32BIT_SPACE)
-constexpr bool fill_32bit_space = true;
-#else
-constexpr bool fill_32bit_space = false;
-#endif
-
 // Writes COUNT numbers into the FIFO at PATH, "1" each but a "3" at
 // position MARK, then TAIL; stops when its reader is gone. Short lines: the
 // store's size is what counts, and two bytes a number are read fast.
@@ -96,12 +90,10 @@ void feed(const std::string& path, long count, long mark, const std::string& tai
 // for the program, Wine or Windows, and the rest, capped at 268,435,455
 // numbers. 300,000,000 numbers come through a pipe; the one number 3, at
 // position 200,000,000, is found there, or found nowhere if the store ended
-// before it.
+// before it. Only the 32-bit Windows program's suites have it.
+#if defined(FILL_32BIT_SPACE)
 TEST(Store, FillsThe32BitAddressSpace)
 {
-    if (!fill_32bit_space) {
-        GTEST_SKIP() << "only the 32-bit Windows program is fed past its address space";
-    }
     constexpr long fed = 300'000'000;
     constexpr long mark = 200'000'000;
     const std::string path = testing::TempDir() + "store_fill_input." + std::to_string(getpid());
@@ -129,6 +121,7 @@ TEST(Store, FillsThe32BitAddressSpace)
     said.insert(said.size() - 1, "\r");
     EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
 }
+#endif
 
 // What is free here, in bytes, as the kernel counts it for new allocations.
 std::uint64_t available_memory()
