@@ -691,13 +691,15 @@ void powiedz(std::string_view tekst)
     wiersz_otwarty = false;
 }
 
+// The most bytes of typed text that a message shows.
+constexpr std::size_t najdluzszy_cytat = 40;
+
 // Typed text in a message: quoted, cut to a few dozen bytes, and every byte
 // that a console might not show written as \xHH.
 std::string cytat(std::string_view tekst)
 {
-    constexpr std::size_t najwyzej = 40;
     std::string wynik = "\"";
-    for (const char c : tekst.substr(0, najwyzej)) {
+    for (const char c : tekst.substr(0, najdluzszy_cytat)) {
         const auto bajt = static_cast<unsigned char>(c);
         if (bajt == '"' || bajt == '\\') {
             wynik += '\\';
@@ -711,7 +713,7 @@ std::string cytat(std::string_view tekst)
             wynik += cyfry[bajt & 0xfU];
         }
     }
-    return wynik + (tekst.size() > najwyzej ? "...\"" : "\"");
+    return wynik + (tekst.size() > najdluzszy_cytat ? "...\"" : "\"");
 }
 
 // How much one read of standard input asks for. Older Windows consoles refuse
@@ -1022,8 +1024,11 @@ void powiedz_o_nieczytelnym(std::string_view slowo, std::string_view przed)
              "); reszta wiersza zostala pominieta";
     if (!przed.empty() && slowo.starts_with(',')) {
         const std::string_view ulamek = slowo.substr(1, slowo.find_first_not_of("0123456789", 1) - 1);
-        tekst += "; ulamek pisze sie z kropka: " +
-                 (ulamek.empty() ? std::string("np. 7.5") : std::string(przed) + "." + std::string(ulamek));
+        std::string przyklad = ulamek.empty() ? "np. 7.5" : std::string(przed) + "." + std::string(ulamek);
+        if (przyklad.size() > najdluzszy_cytat) {
+            przyklad.replace(najdluzszy_cytat, std::string::npos, "...");
+        }
+        tekst += "; ulamek pisze sie z kropka: " + przyklad;
     }
     powiedz(tekst);
 }

@@ -316,6 +316,12 @@ const Case cases[] = {
      1,
      1,
      {unreadable_rest(",25", "3,25", 1) + "; ulamek pisze sie z kropka: 3.25"}},
+    {"decimal_comma_long_fraction",
+     "3," + std::string(100, '5') + "\n3 1 1\n",
+     1,
+     1,
+     {unreadable_rest("," + std::string(39, '5') + "...", "3," + std::string(38, '5') + "...", 1) +
+      "; ulamek pisze sie z kropka: 3." + std::string(38, '5') + "..."}},
     {"comma_without_digits",
      "5 7, 2\n7 1 2\n",
      2,
