@@ -1026,7 +1026,8 @@ void powiedz_o_nieczytelnym(std::string_view slowo, std::string_view przed)
         const std::string_view ulamek = slowo.substr(1, slowo.find_first_not_of("0123456789", 1) - 1);
         std::string przyklad = ulamek.empty() ? "np. 7.5" : std::string(przed) + "." + std::string(ulamek);
         if (przyklad.size() > najdluzszy_cytat) {
-            przyklad.replace(najdluzszy_cytat, std::string::npos, "...");
+            przyklad.resize(najdluzszy_cytat);
+            przyklad += "...";
         }
         tekst += "; ulamek pisze sie z kropka: " + przyklad;
     }
