@@ -86,6 +86,26 @@ void feed(const std::string& path, long count, long mark, const std::string& tai
     close(fd);
 }
 
+// The program fed through a FIFO by feed(), as a pipe from another program
+// would feed it, so that no list of this size is ever held in memory.
+Outcome run_fed(const std::string& name, long count, long mark, const std::string& tail)
+{
+    const std::string path = testing::TempDir() + name + "." + std::to_string(getpid());
+    if (mkfifo(path.c_str(), 0600) != 0) {
+        ADD_FAILURE() << "mkfifo " << path << ": " << std::strerror(errno);
+        return {};
+    }
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    std::thread feeder(feed, path, count, mark, tail);
+    Outcome r = run_program("", {.input_file = path, .guard_time = std::chrono::minutes(30)});
+    // A writer still waiting for its reader, if the program never opened the pipe.
+    const int unblock = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    feeder.join();
+    close(unblock);
+    static_cast<void>(std::remove(path.c_str()));
+    return r;
+}
+
 // The 32-bit program's store takes what its address space can hold: 2 GiB
 // for the program, Wine or Windows, and the rest, capped at 268,435,455
 // numbers. 300,000,000 numbers come through a pipe; the one number 3, at
@@ -96,16 +116,7 @@ TEST(Store, FillsThe32BitAddressSpace)
 {
     constexpr long fed = 300'000'000;
     constexpr long mark = 200'000'000;
-    const std::string path = testing::TempDir() + "store_fill_input." + std::to_string(getpid());
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-    std::thread feeder(feed, path, fed, mark, "0\n3 1 " + std::to_string(fed) + "\n");
-    const Outcome r = run_program("", {.input_file = path, .guard_time = std::chrono::minutes(30)});
-    // A writer still waiting for its reader, if the program never opened the pipe.
-    const int unblock = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    feeder.join();
-    close(unblock);
-    static_cast<void>(std::remove(path.c_str()));
+    const Outcome r = run_fed("store_fill_input", fed, mark, "0\n3 1 " + std::to_string(fed) + "\n");
     ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal << "\n" << r.err;
     const std::string before = "Wprowadz liczby z ktorych chcesz wyszukiwacWprowadziles ";
     ASSERT_EQ(r.out.substr(0, before.size()), before);
@@ -157,15 +168,7 @@ TEST(Store, CountStopsAtItsLimitAndSaysHowManyWereDropped)
     }
     constexpr long most = 2'147'483'647;
     constexpr long fed = most + 53;
-    const std::string path = testing::TempDir() + "store_count_input." + std::to_string(getpid());
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-    std::thread feeder(feed, path, fed, most, "0\n3 1 " + std::to_string(most) + "\n");
-    const Outcome r = run_program("", {.input_file = path, .guard_time = std::chrono::minutes(30)});
-    const int unblock = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    feeder.join();
-    close(unblock);
-    static_cast<void>(std::remove(path.c_str()));
+    const Outcome r = run_fed("store_count_input", fed, most, "0\n3 1 " + std::to_string(most) + "\n");
     ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal << "\n" << r.err;
     EXPECT_EQ(r.out, dialogue(most, most));
     EXPECT_EQ(r.err, "wyszukiwanie: lista ma wiecej liczb, niz program umie policzyc (zapisanych liczb: 2147483647, "
