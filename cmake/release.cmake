@@ -211,7 +211,8 @@ if(WYSZUKIWANIE_RELEASE)
     ExternalProject_Add(${name}
       SOURCE_DIR ${PROJECT_SOURCE_DIR}
       BINARY_DIR ${PROJECT_BINARY_DIR}/${name}
-      CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release ${ARGN}
+      CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/hosts/${name}.cmake
+                 -DWYSZUKIWANIE_WERROR=${WYSZUKIWANIE_WERROR} ${ARGN}
       BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR>
       COMMAND ${fixed} ${CMAKE_CPACK_COMMAND} --config <BINARY_DIR>/CPackConfig.cmake -B ${PROJECT_BINARY_DIR}
       BUILD_ALWAYS ON
@@ -222,18 +223,14 @@ if(WYSZUKIWANIE_RELEASE)
     endif()
     set(release_steps ${release_steps} ${name} PARENT_SCOPE)
   endfunction()
-  foreach(target IN ITEMS x86:i686-w64-mingw32 x64:x86_64-w64-mingw32)
-    string(REPLACE ":" ";" target "${target}")
-    list(GET target 0 arch)
-    list(GET target 1 triplet)
-    add_release_build(windows-${arch} -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64.cmake
-                      -DMINGW_TRIPLET=${triplet})
+  # Each host's program as its file in cmake/hosts/ defines it, in a tree of
+  # its own named after it; the Linux ones with this machine's hardening flags.
+  # Warnings are errors where this build's are, as in CI's and the tests'.
+  foreach(host IN ITEMS windows-x86 windows-x64)
+    add_release_build(${host})
   endforeach()
-  # Built with the same hardening flags as this machine's package.
-  foreach(triplet IN ITEMS aarch64-linux-gnu arm-linux-gnueabihf i686-linux-gnu)
-    add_release_build(${triplet} -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-gnu.cmake
-                      -DLINUX_TRIPLET=${triplet} -DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}
-                      -DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS})
+  foreach(host IN ITEMS linux-arm64 linux-armhf linux-i386)
+    add_release_build(${host} -DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS} -DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS})
   endforeach()
 
   if(checkout)
