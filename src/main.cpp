@@ -1010,6 +1010,12 @@ std::string przed_reszta;
 // Why the list ended at an item that is no number: the item, how many numbers
 // were stored, and that its line goes. A comma straight after a number is a
 // decimal comma.
+// The end of every message about an item that ends the list.
+std::string konczy_liste()
+{
+    return " i konczy liste (zapisanych liczb: " + std::to_string(size) + "); reszta wiersza zostala pominieta";
+}
+
 void powiedz_o_nieczytelnym(std::string_view slowo, std::string_view przed)
 {
     std::string tekst = "element " + cytat(slowo);
@@ -1019,9 +1025,8 @@ void powiedz_o_nieczytelnym(std::string_view slowo, std::string_view przed)
     // Written as a number, but too large or too small for a double.
     const bool poza_zakresem =
         dlugosc_liczby(slowo) == slowo.size() && slowo.find_last_of("0123456789") == slowo.size() - 1;
-    tekst += (poza_zakresem ? " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac," : " nie jest liczba") +
-             std::string(" i konczy liste (zapisanych liczb: ") + std::to_string(size) +
-             "); reszta wiersza zostala pominieta";
+    tekst += poza_zakresem ? " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac," : " nie jest liczba";
+    tekst += konczy_liste();
     if (!przed.empty() && slowo.starts_with(',')) {
         const std::string_view ulamek = slowo.substr(1, slowo.find_first_not_of("0123456789", 1) - 1);
         std::string przyklad = ulamek.empty() ? "np. 7.5" : std::string(przed) + "." + std::string(ulamek);
@@ -1042,9 +1047,7 @@ std::optional<double> nastepna_liczba(Wejscie& we)
     const std::string przed = std::exchange(przed_reszta, {});
     const std::optional<std::string_view> slowo = cale_slowo(we);
     if (!slowo) {
-        powiedz("element " + cytat(we.nieprzeczytane()) +
-                " jest za dlugi na dostepna pamiec i konczy liste (zapisanych liczb: " + std::to_string(size) +
-                "); reszta wiersza zostala pominieta");
+        powiedz("element " + cytat(we.nieprzeczytane()) + " jest za dlugi na dostepna pamiec" + konczy_liste());
         pomin_linie(we);
         return std::nullopt;
     }
