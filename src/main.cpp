@@ -49,6 +49,28 @@
 
 namespace {
 
+// What one read of standard input gave: the bytes, and the system's error
+// that ended it, if one did.
+struct Odczyt {
+    std::size_t bajty = 0;
+    int blad = 0;
+};
+
+bool terminal(int deskryptor);
+void przygotuj_terminal();
+int zapisz_calosc(int deskryptor, std::string_view tekst);
+Odczyt odczytaj(char* dokad, std::size_t ile);
+bool czeka_na_odczyt();
+void powiedz(std::string_view tekst);
+void oproznij_wyjscie();
+std::uint64_t entery_z_terminala();
+
+// What standard input and output are, decided once.
+const bool wejscie_z_terminala = terminal(0);
+const bool wyjscie_na_terminal = terminal(1) && terminal(2);
+// Set by przygotuj_terminal.
+bool cytaty_w_utf8 = false;
+
 // The store: slots 0 to size - 1 hold the numbers in the order entered, and
 // the slots up to pojemnosc - 1 are usable, which the reader fills without
 // asking.
@@ -628,92 +650,171 @@ bool zrob_miejsce()
     return false;
 }
 
-// Messages for the user go to standard error, a line each, so that standard
-// output stays the dialogue alone. They are in Polish without diacritics, as
-// the dialogue is, which a console shows in any code page.
-void napisz_komunikat(std::string_view tekst)
-{
-    std::string linia = "wyszukiwanie: ";
-    linia += tekst;
-    linia += '\n';
-    std::cerr << linia;
-}
+// The output side: the dialogue is gathered in wyjscie, behind std::cout,
+// and sent by oproznij_wyjscie, which waits for a standard output left
+// non-blocking instead of losing the dialogue. Messages go straight to
+// standard error, a line each, so that standard output stays the dialogue
+// alone.
+std::stringbuf wyjscie;
 
-// Whether standard output refused a write; said once, and the run then ends
-// with status 1.
-bool wyjscie_zawiodlo = false;
+// What the output side knows: whether the dialogue's last line may still be
+// open on the screen, how many of the user's Enters the reader had seen when
+// it was written, whether standard output failed, and the exit status that
+// what was said calls for.
+struct StanWyjscia {
+    bool wiersz_otwarty = false;
+    std::uint64_t entery_przy_pisaniu = 0;
+    bool zawiodlo = false;
+    int kod = 0;
+};
+StanWyjscia stan_wyjscia;
 
-// Sends what the dialogue has written so far. The system's reason for a
-// refusal is taken at once, before anything else can change errno.
-void oproznij_wyjscie()
+// The system's reasons that a user meets, in the program's own words; the
+// system's text for any other.
+std::string powod(int blad)
 {
-    if (wyjscie_zawiodlo) {
-        return;
+    struct Powod {
+        int blad;
+        const char* tekst;
+    };
+    static constexpr Powod znane[] = {
+        {ENOSPC, "brak miejsca na urzadzeniu"},
+        {EPIPE, "odbiorca zamknal potok"},
+        {EBADF, "deskryptor zamkniety lub bledny"},
+        {EISDIR, "to jest katalog"},
+        {EIO, "blad wejscia-wyjscia"},
+        {ECONNRESET, "polaczenie zerwane przez druga strone"},
+        {EAGAIN, "potok jest pelny lub pusty, a nie wolno na niego czekac"},
+        {EWOULDBLOCK, "potok jest pelny lub pusty, a nie wolno na niego czekac"},
+        {EACCES, "brak uprawnien"},
+        {EPERM, "brak uprawnien"},
+    };
+    for (const Powod& p : znane) {
+        if (p.blad == blad) {
+            return p.tekst;
+        }
     }
-    std::cout.flush();
-    if (std::cout.bad()) {
-        const int blad = errno;
-        wyjscie_zawiodlo = true;
-        napisz_komunikat(std::string("nie mozna pisac na standardowe wyjscie: ") +
-                         (blad != 0 ? std::strerror(blad) : "blad zapisu"));
-    }
+    return std::strerror(blad);
 }
-
-bool terminal(int deskryptor)
-{
-#ifdef _WIN32
-    return _isatty(deskryptor) != 0;
-#else
-    return isatty(deskryptor) != 0;
-#endif
-}
-
-// Whether the line that the dialogue last wrote on may still be open: its
-// texts end in no line break, and only the echo of the user's Enter, or a
-// message, ends it.
-bool wiersz_otwarty = false;
 
 void pisz(std::string_view tekst)
 {
     std::cout << tekst;
-    wiersz_otwarty = true;
+    stan_wyjscia.wiersz_otwarty = !tekst.ends_with('\n');
+    stan_wyjscia.entery_przy_pisaniu = entery_z_terminala();
 }
 
-// The dialogue written so far comes first, so that at a terminal the message
-// stands after what it is about, on a line of its own.
+// Sends what the dialogue has written so far. A reader that went away ends
+// the program as it ends any filter, by SIGPIPE where there is one;
+// otherwise, as where SIGPIPE is ignored, quietly with status 1.
+void oproznij_wyjscie()
+{
+    const std::string_view tekst = wyjscie.view();
+    if (tekst.empty() || stan_wyjscia.zawiodlo) {
+        wyjscie.str({});
+        return;
+    }
+    const int blad = zapisz_calosc(1, tekst);
+    wyjscie.str({});
+    if (blad == 0) {
+        return;
+    }
+    stan_wyjscia.zawiodlo = true;
+    if (blad == EPIPE) {
+        stan_wyjscia.kod = 1;
+    } else {
+        powiedz("blad zapisu na standardowe wyjscie: " + powod(blad));
+    }
+}
+
+// Whether a message must first end the dialogue's line: at a terminal, when
+// the prompt's line is still open, as it is unless the user pressed Enter
+// after it was written. An answer typed ahead was echoed before the prompt.
+bool wiersz_do_zamkniecia()
+{
+    return stan_wyjscia.wiersz_otwarty && entery_z_terminala() == stan_wyjscia.entery_przy_pisaniu &&
+           wyjscie_na_terminal;
+}
+
+// Says something to the user on standard error, and so makes the exit
+// status 1. The dialogue written so far goes first, so that the message
+// stands after what it is about. Messages are in Polish without diacritics,
+// as the dialogue is, which a console shows in any code page.
 void powiedz(std::string_view tekst)
 {
     oproznij_wyjscie();
-    if (wiersz_otwarty && terminal(1) && terminal(2)) {
-        std::cerr << '\n';
-    }
-    napisz_komunikat(tekst);
-    wiersz_otwarty = false;
+    std::string linia = wiersz_do_zamkniecia() ? "\nwyszukiwanie: " : "wyszukiwanie: ";
+    linia += tekst;
+    linia += '\n';
+    static_cast<void>(zapisz_calosc(2, linia));
+    stan_wyjscia.wiersz_otwarty = false;
+    stan_wyjscia.kod = std::max(stan_wyjscia.kod, 1);
 }
 
 // The most bytes of typed text that a message shows.
 constexpr std::size_t najdluzszy_cytat = 40;
 
-// Typed text in a message: quoted, cut to a few dozen bytes, and every byte
-// that a console might not show written as \xHH.
+// The length of the printable UTF-8 character that starts tekst; 0 for a
+// byte that starts none, for a control character and for the invisible ones
+// that can turn or hide the text around them.
+std::size_t znak_utf8(std::string_view tekst)
+{
+    const auto bajt = [&](std::size_t i) { return static_cast<unsigned char>(tekst[i]); };
+    const unsigned char pierwszy = bajt(0);
+    const std::size_t dlugosc = pierwszy < 0xc2   ? 0
+                                : pierwszy < 0xe0 ? 2
+                                : pierwszy < 0xf0 ? 3
+                                : pierwszy < 0xf5 ? 4
+                                                  : 0;
+    if (dlugosc == 0 || tekst.size() < dlugosc) {
+        return 0;
+    }
+    std::uint32_t kod = pierwszy & (0x7fU >> dlugosc);
+    for (std::size_t i = 1; i < dlugosc; ++i) {
+        if ((bajt(i) & 0xc0U) != 0x80U) {
+            return 0;
+        }
+        kod = (kod << 6U) | (bajt(i) & 0x3fU);
+    }
+    constexpr std::uint32_t najmniejszy[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool niewidoczny = kod < 0xa0 || (kod >= 0x200b && kod <= 0x200f) || (kod >= 0x2028 && kod <= 0x202e) ||
+                             (kod >= 0x2060 && kod <= 0x206f) || kod == 0xfeff || (kod >= 0xfff9 && kod <= 0xfffb);
+    const bool zastepczy = kod >= 0xd800 && kod <= 0xdfff;
+    return kod < najmniejszy[dlugosc] || kod > 0x10ffff || zastepczy || niewidoczny ? 0 : dlugosc;
+}
+
+// Typed text in a message: quoted, cut to a few dozen bytes but never inside
+// a character, printable characters as typed where the user's character set
+// is UTF-8, and every other byte that a console might not show as \xHH.
 std::string cytat(std::string_view tekst)
 {
     std::string wynik = "\"";
-    for (const char c : tekst.substr(0, najdluzszy_cytat)) {
-        const auto bajt = static_cast<unsigned char>(c);
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        const auto bajt = static_cast<unsigned char>(tekst[i]);
+        const std::size_t znak = cytaty_w_utf8 ? znak_utf8(tekst.substr(i)) : 0;
+        if (i + std::max<std::size_t>(znak, 1) > najdluzszy_cytat) {
+            break;
+        }
+        if (znak > 0) {
+            wynik += tekst.substr(i, znak);
+            i += znak;
+            continue;
+        }
         if (bajt == '"' || bajt == '\\') {
             wynik += '\\';
-            wynik += c;
+            wynik += static_cast<char>(bajt);
         } else if (bajt >= 0x20 && bajt < 0x7f) {
-            wynik += c;
+            wynik += static_cast<char>(bajt);
         } else {
             constexpr std::string_view cyfry = "0123456789abcdef";
             wynik += "\\x";
             wynik += cyfry[bajt >> 4U];
             wynik += cyfry[bajt & 0xfU];
         }
+        ++i;
     }
-    return wynik + (tekst.size() > najdluzszy_cytat ? "...\"" : "\"");
+    return wynik + (i < tekst.size() ? "...\"" : "\"");
 }
 
 // How much one read of standard input asks for. Older Windows consoles refuse
@@ -723,39 +824,15 @@ std::string cytat(std::string_view tekst)
 std::size_t rozmiar_odczytu()
 {
 #ifdef _WIN32
-    if (terminal(0)) {
+    if (wejscie_z_terminala) {
         return 4096;
     }
 #endif
     return std::size_t{1} << 20;
 }
 
-// Reads standard input into dokad; the bytes read, 0 only at the end of input or
-// after an error that ends it.
-std::size_t odczytaj(char* dokad, std::size_t ile)
-{
-#ifdef _WIN32
-    const int n = _read(0, dokad, static_cast<unsigned>(ile));
-    return n > 0 ? static_cast<std::size_t>(n) : 0;
-#else
-    for (;;) {
-        const ssize_t n = read(STDIN_FILENO, dokad, ile);
-        if (n >= 0) {
-            return static_cast<std::size_t>(n);
-        }
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            // Whoever shares standard input left it non-blocking: no data yet
-            // is not the end of it.
-            pollfd czekaj{STDIN_FILENO, POLLIN, 0};
-            if (poll(&czekaj, 1, -1) < 0 && errno != EINTR) {
-                return 0;
-            }
-        } else if (errno != EINTR) {
-            return 0;
-        }
-    }
-#endif
-}
+// The byte order of UTF-16 input, which is read as its UTF-8 text.
+enum class Utf16 { nie, le, be };
 
 // Standard input through one buffer. The numbers are read in place from it,
 // the answers through std::cin.
@@ -773,7 +850,11 @@ public:
     }
     Wejscie(const Wejscie&) = delete;
     Wejscie& operator=(const Wejscie&) = delete;
-    ~Wejscie() override { std::free(bufor_); }
+    ~Wejscie() override
+    {
+        std::free(bufor_);
+        std::free(surowe_);
+    }
 
     [[nodiscard]] std::string_view nieprzeczytane() const
     {
@@ -784,17 +865,42 @@ public:
 
     [[nodiscard]] bool wyczerpane() const { return koniec_; }
 
+    // Whether the input ended with a read error, which was said.
+    [[nodiscard]] bool zawiodlo() const { return zawiodlo_; }
+
+    // How many lines the user ended with Enter at the terminal after the
+    // program had waited for them, so after what it had written.
+    [[nodiscard]] std::uint64_t entery() const { return entery_; }
+
+    // From here on the input is UTF-16 in this byte order: what is unread
+    // is taken as its first bytes. False when there is no memory for that.
+    bool czytaj_utf16(Utf16 kolejnosc)
+    {
+        surowe_ = static_cast<char*>(std::malloc(odczyt_));
+        const std::string_view zostalo = nieprzeczytane();
+        if (surowe_ == nullptr || zostalo.size() > odczyt_) {
+            return false;
+        }
+        std::memcpy(surowe_, zostalo.data(), zostalo.size());
+        surowych_ = zostalo.size();
+        utf16_ = kolejnosc;
+        setg(bufor_, bufor_, bufor_);
+        return true;
+    }
+
     // Reads more input after what is unread; whether any came. What is
     // unread moves to the front first, and the buffer doubles when it holds
     // nothing else, as far as the memory left allows (pozwolony_krok). False
-    // at the end of input, and when the buffer cannot grow.
+    // at the end of input, after a read error, and when the buffer cannot
+    // grow.
     bool doczytaj()
     {
         if (koniec_) {
             return false;
         }
         const std::size_t zostalo = nieprzeczytane().size();
-        if (zostalo == rozmiar_) {
+        // UTF-16 input needs room for a whole character of its UTF-8.
+        if (rozmiar_ - zostalo < (utf16_ == Utf16::nie ? 1 : 4)) {
             const std::size_t nowy = rozmiar_ == 0 ? odczyt_ : rozmiar_ * 2;
             char* const wiekszy = nowy > rozmiar_ && nowy - rozmiar_ <= pozwolony_krok()
                                       ? static_cast<char*>(std::realloc(bufor_, nowy))
@@ -808,17 +914,26 @@ public:
             std::memmove(bufor_, gptr(), zostalo);
         }
         setg(bufor_, bufor_, bufor_ + zostalo);
-        // A prompt must be on the screen before the program waits for its answer.
+        // Standard input is tied to standard output: a prompt must be on the
+        // screen before the program waits for its answer.
         oproznij_wyjscie();
-        const std::size_t n = odczytaj(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
-        if (n == 0) {
+        // A line typed ahead was echoed before the prompt.
+        const bool czekal = wejscie_z_terminala && !czeka_na_odczyt();
+        const Odczyt odczyt = utf16_ == Utf16::nie
+                                  ? odczytaj(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_))
+                                  : odczytaj_utf16(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
+        if (odczyt.blad != 0) {
+            zawiodlo_ = true;
+            powiedz("blad odczytu standardowego wejscia: " + powod(odczyt.blad));
+        }
+        if (odczyt.bajty == 0) {
             // The end of input stays the end, on a terminal too.
             koniec_ = true;
             return false;
         }
-        setg(bufor_, bufor_, bufor_ + zostalo + n);
-        if (z_terminala_ && bufor_[zostalo + n - 1] == '\n') {
-            wiersz_otwarty = false;
+        setg(bufor_, bufor_, bufor_ + zostalo + odczyt.bajty);
+        if (czekal && bufor_[zostalo + odczyt.bajty - 1] == '\n') {
+            ++entery_;
         }
         return true;
     }
@@ -833,13 +948,91 @@ protected:
     }
 
 private:
+    // Reads UTF-16 and writes its UTF-8 into dokad, whole characters only;
+    // what cannot be read as UTF-16, an odd byte at the end or half of a
+    // pair, becomes U+FFFD. Bytes not yet used wait in surowe_.
+    Odczyt odczytaj_utf16(char* dokad, std::size_t ile)
+    {
+        const auto jednostka = [&](std::size_t i) {
+            const auto a = static_cast<unsigned char>(surowe_[i]);
+            const auto b = static_cast<unsigned char>(surowe_[i + 1]);
+            return static_cast<std::uint32_t>(utf16_ == Utf16::le ? a | (b << 8U) : (a << 8U) | b);
+        };
+        std::size_t napisane = 0;
+        int blad = 0;
+        while (napisane == 0 && blad == 0) {
+            if (!surowe_koniec_ && surowych_ < 4) {
+                const Odczyt odczyt = odczytaj(surowe_ + surowych_, odczyt_ - surowych_);
+                surowych_ += odczyt.bajty;
+                surowe_koniec_ = odczyt.bajty == 0;
+                blad = odczyt.blad;
+            }
+            std::size_t uzyte = 0;
+            for (;;) {
+                const std::size_t reszta = surowych_ - uzyte;
+                std::uint32_t kod = 0xfffd;
+                std::size_t jednostki = 1;
+                if (reszta < 2) {
+                    if (reszta == 0 || !surowe_koniec_) {
+                        break;
+                    }
+                } else if (const std::uint32_t pierwsza = jednostka(uzyte); pierwsza < 0xd800 || pierwsza > 0xdfff) {
+                    kod = pierwsza;
+                } else if (pierwsza < 0xdc00 && reszta < 4 && !surowe_koniec_) {
+                    break;
+                } else if (pierwsza < 0xdc00 && reszta >= 4) {
+                    if (const std::uint32_t druga = jednostka(uzyte + 2); druga >= 0xdc00 && druga <= 0xdfff) {
+                        kod = 0x10000 + ((pierwsza - 0xd800) << 10U) + (druga - 0xdc00);
+                        jednostki = 2;
+                    }
+                }
+                const std::size_t bajty = kod < 0x80 ? 1 : kod < 0x800 ? 2 : kod < 0x10000 ? 3 : 4;
+                if (napisane + bajty > ile) {
+                    break;
+                }
+                napisz_utf8(kod, bajty, dokad + napisane);
+                napisane += bajty;
+                uzyte += std::min(reszta, 2 * jednostki);
+            }
+            std::memmove(surowe_, surowe_ + uzyte, surowych_ - uzyte);
+            surowych_ -= uzyte;
+            if (surowe_koniec_) {
+                break;
+            }
+        }
+        return {napisane, blad};
+    }
+
+    static void napisz_utf8(std::uint32_t kod, std::size_t bajty, char* dokad)
+    {
+        constexpr unsigned char poczatek[] = {0, 0, 0xc0, 0xe0, 0xf0};
+        for (std::size_t i = bajty - 1; i > 0; --i) {
+            dokad[i] = static_cast<char>(0x80U | (kod & 0x3fU));
+            kod >>= 6U;
+        }
+        dokad[0] = static_cast<char>(bajty == 1 ? kod : poczatek[bajty] | kod);
+    }
+
     const std::size_t odczyt_;
-    // The terminal echoes the user's Enter.
-    const bool z_terminala_ = terminal(0);
     char* bufor_ = nullptr;
     std::size_t rozmiar_ = 0;
     bool koniec_ = false;
+    bool zawiodlo_ = false;
+    std::uint64_t entery_ = 0;
+    Utf16 utf16_ = Utf16::nie;
+    char* surowe_ = nullptr;
+    std::size_t surowych_ = 0;
+    bool surowe_koniec_ = false;
 };
+
+// The reader behind std::cin, of static storage like the store, so that the
+// parts that read, and the output side that asks what was typed, reach it.
+Wejscie wejscie;
+
+std::uint64_t entery_z_terminala()
+{
+    return wejscie.entery();
+}
 
 bool bialy(int c)
 {
@@ -1002,49 +1195,160 @@ std::string_view slowo_z(std::string_view tekst)
     return tekst.substr(0, static_cast<std::size_t>(std::find_if(tekst.begin(), tekst.end(), bialy) - tekst.begin()));
 }
 
-// A number read from the front of an item whose rest can be no number, as 7
-// of "7,5" or 3 of "3x". The next item read is that rest, and its message
-// shows what was typed.
-std::string przed_reszta;
+// A word whose front was read, as a number of the list or as an answer, and
+// whose rest is left for the next read, as 7 of "7,5", 2 of "2.5" or the
+// closing 0 of "0x10": the word as typed, cut to what a hint may need, for
+// the message about its rest; which question took the front (none: the
+// list), and what it took.
+struct Przod {
+    std::string slowo;
+    bool caly = false;
+    std::string_view pytanie{};
+    std::int32_t przyjeto = 0;
+};
 
-// Why the list ended at an item that is no number: the item, how many numbers
-// were stored, and that its line goes. A comma straight after a number is a
-// decimal comma.
+// The longest word that a hint is worked out for.
+constexpr std::size_t najdluzsze_do_podpowiedzi = 256;
+
+std::optional<Przod> przod;
+
+// Keeps the word whose front is read now, for the read of its rest.
+void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int32_t przyjeto)
+{
+    przod = Przod{std::string(slowo.substr(0, najdluzsze_do_podpowiedzi)), slowo.size() <= najdluzsze_do_podpowiedzi,
+                  pytanie, przyjeto};
+}
+
+// "(zapisanych liczb: N": how far the list got, in every message about it.
+std::string zapisanych()
+{
+    return "(zapisanych liczb: " + std::to_string(size);
+}
+
 // The end of every message about an item that ends the list.
 std::string konczy_liste()
 {
-    return " i konczy liste (zapisanych liczb: " + std::to_string(size) + "); reszta wiersza zostala pominieta";
+    return " i konczy liste " + zapisanych() + "); reszta wiersza zostala pominieta";
 }
 
-void powiedz_o_nieczytelnym(std::string_view slowo, std::string_view przed)
+// "1.234,56" or "1,234.56" as the program reads it, "1234.56": the point or
+// comma that comes last is the decimal one, the other one parts groups of
+// three digits. Empty for any other text.
+std::string bez_separatorow_tysiecy(std::string_view slowo)
+{
+    const std::size_t od = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
+    const std::size_t dziesietny = slowo.find_last_of(".,");
+    if (dziesietny == std::string_view::npos) {
+        return {};
+    }
+    const char separator = slowo[dziesietny] == ',' ? '.' : ',';
+    const std::string_view ulamek = slowo.substr(dziesietny + 1);
+    if (ulamek.empty() || ulamek.find_first_not_of("0123456789") != std::string_view::npos) {
+        return {};
+    }
+    std::string liczba(slowo.substr(0, od));
+    std::size_t grupy = 0;
+    std::size_t cyfry = 0;
+    for (const char c : slowo.substr(od, dziesietny - od)) {
+        if (c == separator) {
+            if (cyfry < 1 || cyfry > 3 || (grupy > 0 && cyfry != 3)) {
+                return {};
+            }
+            ++grupy;
+            cyfry = 0;
+        } else if (c >= '0' && c <= '9') {
+            liczba += c;
+            ++cyfry;
+        } else {
+            return {};
+        }
+    }
+    if (grupy == 0 || cyfry != 3) {
+        return {};
+    }
+    return liczba + "." + std::string(ulamek);
+}
+
+bool jest_liczba(std::string_view tekst)
+{
+    return !tekst.empty() && dlugosc_liczby(tekst) == tekst.size() && wartosc(tekst).has_value();
+}
+
+// A hint for the rest of a number that starts with a comma, as other
+// notations write numbers: a thousands separator, a decimal comma, or a
+// comma between numbers. Empty where none fits, so that no hint names a
+// text that the program would not read as one number.
+std::string podpowiedz(std::string_view przed, std::string_view reszta)
+{
+    if (przed.empty() || !reszta.starts_with(',')) {
+        return {};
+    }
+    const std::string separator = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
+    const std::string_view po = reszta.substr(1);
+    if (po.empty()) {
+        return separator;
+    }
+    if (const std::string liczba = bez_separatorow_tysiecy(std::string(przed) + std::string(reszta)); !liczba.empty()) {
+        return "; program nie obsluguje separatora tysiecy, napisz: " + liczba;
+    }
+    if (przed.find_first_of(".eE") == std::string_view::npos) {
+        std::string ulamek = std::string(przed) + "." + std::string(po);
+        if (jest_liczba(ulamek)) {
+            if (ulamek.size() > najdluzszy_cytat) {
+                ulamek.resize(najdluzszy_cytat);
+                ulamek += "...";
+            }
+            return "; ulamek pisze sie z kropka: " + ulamek;
+        }
+    }
+    for (std::size_t od = 0;;) {
+        const std::size_t przecinek = std::min(po.find(',', od), po.size());
+        const std::string_view czesc = po.substr(od, przecinek - od);
+        const bool ostatnia = przecinek == po.size();
+        if (!(jest_liczba(czesc) || (czesc.empty() && ostatnia && od > 0))) {
+            return {};
+        }
+        if (ostatnia) {
+            return separator;
+        }
+        od = przecinek + 1;
+    }
+}
+
+// Says why the list ended at an item that is no number: the item, the word
+// whose rest it is, how many numbers were stored, that its line goes, and a
+// hint where one fits. An item that starts as a number too large or too
+// close to zero for a double is called that, whatever follows.
+void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed)
 {
     std::string tekst = "element " + cytat(slowo);
-    if (!przed.empty()) {
-        tekst += " w " + cytat(std::string(przed) + std::string(slowo));
+    if (przed) {
+        tekst += " w " + cytat(przed->slowo);
     }
-    // Written as a number, but too large or too small for a double.
-    const bool poza_zakresem =
-        dlugosc_liczby(slowo) == slowo.size() && slowo.find_last_of("0123456789") == slowo.size() - 1;
-    tekst += poza_zakresem ? " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac," : " nie jest liczba";
+    const std::string_view liczba = slowo.substr(0, dlugosc_liczby(slowo));
+    const bool zapisana = liczba.find_first_of("0123456789") != std::string_view::npos &&
+                          ((liczba.back() >= '0' && liczba.back() <= '9') || liczba.back() == '.');
+    if (!zapisana) {
+        tekst += " nie jest liczba";
+    } else if (liczba.size() == slowo.size()) {
+        tekst += " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac,";
+    } else {
+        tekst += " zaczyna sie od liczby zbyt duzej lub zbyt bliskiej zeru, by ja zapamietac,";
+    }
     tekst += konczy_liste();
-    if (!przed.empty() && slowo.starts_with(',')) {
-        const std::string_view ulamek = slowo.substr(1, slowo.find_first_not_of("0123456789", 1) - 1);
-        std::string przyklad = ulamek.empty() ? "np. 7.5" : std::string(przed) + "." + std::string(ulamek);
-        if (przyklad.size() > najdluzszy_cytat) {
-            przyklad.resize(najdluzszy_cytat);
-            przyklad += "...";
-        }
-        tekst += "; ulamek pisze sie z kropka: " + przyklad;
+    if (przed && przed->caly && przed->pytanie.empty() && slowo.size() <= najdluzsze_do_podpowiedzi) {
+        tekst += podpowiedz(std::string_view{przed->slowo}.substr(0, przed->slowo.size() - slowo.size()), slowo);
     }
     powiedz(tekst);
 }
 
 // The next real number, read as formatted extraction reads a double; nothing
 // at the end of input or for an unreadable item, which takes the rest of its
-// line with it. Either is said.
+// line with it. Either is said, unless a read error ended the input, which
+// was said where it arose.
 std::optional<double> nastepna_liczba(Wejscie& we)
 {
-    const std::string przed = std::exchange(przed_reszta, {});
+    const std::optional<Przod> przed = std::exchange(przod, std::nullopt);
     const std::optional<std::string_view> slowo = cale_slowo(we);
     if (!slowo) {
         powiedz("element " + cytat(we.nieprzeczytane()) + " jest za dlugi na dostepna pamiec" + konczy_liste());
@@ -1052,8 +1356,9 @@ std::optional<double> nastepna_liczba(Wejscie& we)
         return std::nullopt;
     }
     if (slowo->empty()) {
-        powiedz("wejscie skonczylo sie przed zerem, ktore konczy liste (zapisanych liczb: " + std::to_string(size) +
-                ")");
+        if (!we.zawiodlo()) {
+            powiedz("wejscie skonczylo sie przed zerem, ktore konczy liste " + zapisanych() + ")");
+        }
         return std::nullopt;
     }
     const std::size_t dlugosc = dlugosc_liczby(*slowo);
@@ -1064,26 +1369,37 @@ std::optional<double> nastepna_liczba(Wejscie& we)
         pomin_linie(we);
         return std::nullopt;
     }
-    const std::string_view reszta = slowo_z(slowo->substr(dlugosc));
-    if (!reszta.empty() && *liczba != 0 && !wartosc(reszta.substr(0, dlugosc_liczby(reszta)))) {
-        przed_reszta = slowo->substr(0, dlugosc);
+    const std::string_view cale = slowo_z(*slowo);
+    const std::string_view reszta = cale.substr(dlugosc);
+    if (!reszta.empty() && !wartosc(reszta.substr(0, dlugosc_liczby(reszta)))) {
+        zapamietaj_przod(cale, {}, 0);
     }
     we.pomin(dlugosc);
     return liczba;
 }
 
-// A byte-order mark at the very start of the input. UTF-8's, which some
-// editors write, is skipped; UTF-16 cannot be read, and that is said.
+// A byte-order mark at the very start of the input, also when it comes in
+// pieces: UTF-8's, which some editors write, is skipped; after UTF-16's the
+// input is read as its text.
 void pomin_znacznik_kolejnosci(Wejscie& we)
 {
-    constexpr std::string_view utf8 = "\xEF\xBB\xBF";
-    while (we.nieprzeczytane().size() < utf8.size() && utf8.starts_with(we.nieprzeczytane()) && we.doczytaj()) {
+    constexpr std::string_view znaczniki[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    const auto moze_byc = [&] {
+        return std::any_of(std::begin(znaczniki), std::end(znaczniki), [&](std::string_view z) {
+            return we.nieprzeczytane().size() < z.size() && z.starts_with(we.nieprzeczytane());
+        });
+    };
+    while (moze_byc() && we.doczytaj()) {
     }
     const std::string_view poczatek = we.nieprzeczytane();
-    if (poczatek.starts_with(utf8)) {
-        we.pomin(utf8.size());
-    } else if (poczatek.starts_with("\xFF\xFE") || poczatek.starts_with("\xFE\xFF")) {
-        powiedz("wejscie jest w UTF-16, ktorego program nie czyta; zapisz plik jako UTF-8 lub ANSI");
+    if (poczatek.starts_with(znaczniki[0])) {
+        we.pomin(znaczniki[0].size());
+    } else if (poczatek.starts_with(znaczniki[1]) || poczatek.starts_with(znaczniki[2])) {
+        const Utf16 kolejnosc = poczatek.starts_with(znaczniki[1]) ? Utf16::le : Utf16::be;
+        we.pomin(2);
+        if (!we.czytaj_utf16(kolejnosc)) {
+            powiedz("zabraklo pamieci, by czytac wejscie w UTF-16; zapisz plik jako UTF-8");
+        }
     }
 }
 
@@ -1095,14 +1411,12 @@ std::uint64_t pominiete = 0;
 // storing nothing, so that what follows the zero is still left for the answers.
 void wprowadzanie_liczb()
 {
-    // main has put a Wejscie behind std::cin.
-    auto& we = static_cast<Wejscie&>(*std::cin.rdbuf());
-    pomin_znacznik_kolejnosci(we);
+    pomin_znacznik_kolejnosci(wejscie);
     for (;;) {
         if (zrob_miejsce()) {
-            wczytaj_proste(we);
+            wczytaj_proste(wejscie);
         }
-        const std::optional<double> liczba = nastepna_liczba(we);
+        const std::optional<double> liczba = nastepna_liczba(wejscie);
         if (!liczba || *liczba == 0) {
             break;
         }
@@ -1114,13 +1428,30 @@ void wprowadzanie_liczb()
         }
     }
     if (pominiete > 0) {
-        const std::string ile =
-            "(zapisanych liczb: " + std::to_string(size) + ", pominietych: " + std::to_string(pominiete) + ")";
-        powiedz((size == std::numeric_limits<std::int32_t>::max()
-                     ? "lista ma wiecej liczb, niz program umie policzyc " + ile
-                     : "zabraklo pamieci na cala liste " + ile) +
-                "; wyszukiwanie obejmie tylko zapisane");
+        const std::string ile = zapisanych() + ", pominietych: " + std::to_string(pominiete) + ")";
+        const std::string dlaczego = size == std::numeric_limits<std::int32_t>::max() ? "niz program umie policzyc"
+                                     : size == najwiecej                              ? "niz miesci program 32-bitowy"
+                                                                                      : "";
+        powiedz((dlaczego.empty() ? "zabraklo pamieci na cala liste " : "lista ma wiecej liczb, " + dlaczego + " ") +
+                ile + "; wyszukiwanie obejmie tylko zapisane");
     }
+}
+
+// Who an answer's message is about: the answer as typed, or, for the rest
+// of a word whose front was read before, that word and what its front did.
+std::string o_odpowiedzi(std::string_view slowo, std::string_view pytanie, const std::optional<Przod>& przed)
+{
+    std::string kto;
+    if (!przed) {
+        return "odpowiedz " + cytat(slowo) + " na " + cytat(pytanie);
+    }
+    if (przed->pytanie.empty()) {
+        kto = "element " + cytat(przed->slowo) + " zamknal liste zerem";
+    } else {
+        kto = "odpowiedz " + cytat(przed->slowo) + " na " + cytat(przed->pytanie) + ": przyjeto " +
+              std::to_string(przed->przyjeto);
+    }
+    return kto + "; reszta " + cytat(slowo) + " na " + cytat(pytanie);
 }
 
 // Asks a question and reads its whole-number answer; 0 when the answer cannot
@@ -1130,24 +1461,28 @@ std::int32_t odpowiedz(std::string_view pytanie)
 {
     pisz(pytanie);
     oproznij_wyjscie();
-    // The item as typed, for the message; whole, unless too long for the memory left.
-    auto& we = static_cast<Wejscie&>(*std::cin.rdbuf());
-    const std::string slowo(slowo_z(cale_slowo(we).value_or(we.nieprzeczytane())));
+    const std::optional<Przod> przed = std::exchange(przod, std::nullopt);
+    // The item as typed, for a message: as much of it as a hint or a quote shows.
+    const std::string slowo(
+        slowo_z(cale_slowo(wejscie).value_or(wejscie.nieprzeczytane())).substr(0, najdluzsze_do_podpowiedzi + 1));
     std::int32_t liczba = 0;
     if (std::cin >> liczba) {
+        if (const auto c = wejscie.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c)) {
+            zapamietaj_przod(slowo, pytanie, liczba);
+        }
         return liczba;
     }
     std::cin.clear();
-    for (auto c = we.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c); c = we.snextc()) {
+    for (auto c = wejscie.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c); c = wejscie.snextc()) {
     }
     const std::size_t cyfra = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
     if (slowo.empty()) {
-        powiedz("brak odpowiedzi na " + cytat(pytanie) + " (koniec wejscia); przyjeto 0");
+        powiedz("brak odpowiedzi na " + cytat(pytanie) +
+                (wejscie.zawiodlo() ? " (blad odczytu)" : " (koniec wejscia)") + "; przyjeto 0");
     } else if (cyfra < slowo.size() && slowo[cyfra] >= '0' && slowo[cyfra] <= '9') {
-        powiedz("odpowiedz " + cytat(slowo) + " na " + cytat(pytanie) +
-                " jest poza zakresem od -2147483648 do 2147483647; przyjeto 0");
+        powiedz(o_odpowiedzi(slowo, pytanie, przed) + " jest poza zakresem od -2147483648 do 2147483647; przyjeto 0");
     } else {
-        powiedz("odpowiedz " + cytat(slowo) + " na " + cytat(pytanie) + " nie jest liczba calkowita; przyjeto 0");
+        powiedz(o_odpowiedzi(slowo, pytanie, przed) + " nie jest liczba calkowita; przyjeto 0");
     }
     return 0;
 }
@@ -1383,14 +1718,12 @@ void pauza()
         static_cast<void>(raise(sygnal));
     }
     if (klawisz) {
-        std::cout << '\n';
-        wiersz_otwarty = false;
+        pisz("\n");
     }
 }
 #endif
 
-// What -h, --help and /? write, and what is written when the program is
-// started with anything else.
+// What -h, --help and /? write.
 constexpr std::string_view uzycie = "Uzycie: wyszukiwanie [-h | --help | /? | --version]\n"
                                     "\n"
                                     "Pyta o liczby rzeczywiste i przyjmuje je az do zera, ktore konczy liste.\n"
@@ -1404,39 +1737,45 @@ constexpr std::string_view uzycie = "Uzycie: wyszukiwanie [-h | --help | /? | --
                                     "  -h, --help, /?  ten opis\n"
                                     "  --version       nazwa i wersja programu\n";
 
-// The program takes no arguments but a request for help or for its version,
-// alone. Anything else, most likely a file named where it was meant to be
-// redirected, starts no dialogue. The exit status.
+// Whether the arguments ask for the dialogue, as none do: "-", standard
+// input, and "--", the end of options, as every filter takes them.
+bool tylko_dialog(int argc, char* argv[])
+{
+    const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
+    return argumenty.empty() || argumenty == std::vector<std::string_view>{"-"} ||
+           argumenty == std::vector<std::string_view>{"--"} || argumenty == std::vector<std::string_view>{"--", "-"};
+}
+
+// A request for help or for the version, alone, is answered. Anything else,
+// most likely a file named where it was meant to be redirected, starts no
+// dialogue. The exit status.
 int status_po_argumentach(int argc, char* argv[])
 {
     const std::string_view argument = argv[1];
     if (argc == 2 && (argument == "-h" || argument == "--help" || argument == "/?")) {
-        std::cout << uzycie;
+        pisz(uzycie);
     } else if (argc == 2 && argument == "--version") {
-        std::cout << "wyszukiwanie " WYSZUKIWANIE_WERSJA "\n";
+        pisz("wyszukiwanie " WYSZUKIWANIE_WERSJA "\n");
     } else {
-        napisz_komunikat(argc > 2 ? std::string("za duzo argumentow") : "nieznany argument " + cytat(argument));
-        std::cerr << uzycie;
+        powiedz(argc > 2 ? std::string("za duzo argumentow") : "nieznany argument " + cytat(argument));
+        powiedz("liczby czyta sie ze standardowego wejscia, np. wyszukiwanie < plik.txt; opis: wyszukiwanie --help");
         return 2;
     }
     oproznij_wyjscie();
-    return wyjscie_zawiodlo ? 1 : 0;
+    return stan_wyjscia.kod;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-#ifndef _WIN32
-    // A reader that went away must not end the program before it says so.
-    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-#endif
-    if (argc > 1) {
+    std::cout.rdbuf(&wyjscie);
+    przygotuj_terminal();
+    if (!tylko_dialog(argc, argv)) {
         return status_po_argumentach(argc, argv);
     }
-    Wejscie wejscie;
     przygotuj_magazyn();
-    std::streambuf* const dawne = std::cin.rdbuf(&wejscie);
+    std::cin.rdbuf(&wejscie);
 
     pisz("Wprowadz liczby z ktorych chcesz wyszukiwac");
     wprowadzanie_liczb();
@@ -1454,8 +1793,111 @@ int main(int argc, char* argv[])
     }
     pauza();
     oproznij_wyjscie();
-
-    std::cin.rdbuf(dawne);
-    // 1 when the dialogue was lost, or when the search could not see every number given.
-    return wyjscie_zawiodlo || pominiete > 0 ? 1 : 0;
+    return stan_wyjscia.kod;
 }
+
+namespace {
+
+// Each host's primitives for standard input and output.
+
+bool terminal(int deskryptor)
+{
+#ifdef _WIN32
+    return _isatty(deskryptor) != 0;
+#else
+    return isatty(deskryptor) != 0;
+#endif
+}
+
+// Decides, once, what the user's terminal and character set are: whether
+// quotes may show typed text as it is (UTF-8 as the C library takes the
+// user's locale, or a Windows console in code page 65001), and, where
+// SIGPIPE exists, that a reader that goes away ends the program by it.
+// The program itself keeps the C locale.
+void przygotuj_terminal()
+{
+#ifdef _WIN32
+    cytaty_w_utf8 = GetConsoleOutputCP() == CP_UTF8;
+#else
+    static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+    const char* const nasz = std::setlocale(LC_CTYPE, nullptr);
+    const std::string zapamietany = nasz != nullptr ? nasz : "C";
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+        cytaty_w_utf8 = std::string_view{nl_langinfo(CODESET)} == "UTF-8";
+    }
+    static_cast<void>(std::setlocale(LC_CTYPE, zapamietany.c_str()));
+#endif
+}
+
+// Writes all of tekst to a descriptor, waiting where it is non-blocking and
+// full; 0, or the system's error.
+int zapisz_calosc(int deskryptor, std::string_view tekst)
+{
+    while (!tekst.empty()) {
+#ifdef _WIN32
+        const int n =
+            _write(deskryptor, tekst.data(), static_cast<unsigned>(std::min<std::size_t>(tekst.size(), 1U << 20)));
+        if (n < 0) {
+            return errno;
+        }
+#else
+        const ssize_t n = write(deskryptor, tekst.data(), tekst.size());
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd czekaj{deskryptor, POLLOUT, 0};
+                if (poll(&czekaj, 1, -1) < 0 && errno != EINTR) {
+                    return errno;
+                }
+                continue;
+            }
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+#endif
+        tekst.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+// Reads standard input into dokad: the bytes read, 0 at the end of input or
+// after an error, which comes with them.
+Odczyt odczytaj(char* dokad, std::size_t ile)
+{
+#ifdef _WIN32
+    const int n = _read(0, dokad, static_cast<unsigned>(ile));
+    return n >= 0 ? Odczyt{static_cast<std::size_t>(n), 0} : Odczyt{0, errno};
+#else
+    for (;;) {
+        const ssize_t n = read(STDIN_FILENO, dokad, ile);
+        if (n >= 0) {
+            return {static_cast<std::size_t>(n), 0};
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // Whoever shares standard input left it non-blocking: no data yet
+            // is not the end of it.
+            pollfd czekaj{STDIN_FILENO, POLLIN, 0};
+            if (poll(&czekaj, 1, -1) < 0 && errno != EINTR) {
+                return {0, errno};
+            }
+        } else if (errno != EINTR) {
+            return {0, errno};
+        }
+    }
+#endif
+}
+
+// Whether standard input already holds something to read, so that a read
+// now would not wait; a Windows console is never asked.
+bool czeka_na_odczyt()
+{
+#ifdef _WIN32
+    return false;
+#else
+    pollfd czekaj{STDIN_FILENO, POLLIN, 0};
+    return poll(&czekaj, 1, 0) > 0;
+#endif
+}
+
+} // namespace

@@ -21,6 +21,9 @@ constexpr long no_dialogue = -1;
 // However many a memory limit let the store take, fewer than were given;
 // "{stored}" and "{dropped}" in the expected lines stand for the figures.
 constexpr long what_fits = -2;
+// The exit status of a run without arguments: 0 exactly when nothing was
+// said on standard error, 1 when anything was.
+constexpr int by_rule = -1;
 
 struct Case {
     const char* name;
@@ -30,11 +33,14 @@ struct Case {
     // Standard error's lines, each after "wyszukiwanie: "; a line ending in
     // '*' only begins so.
     std::vector<std::string> err{};
-    int status = 0;
+    int status = by_rule;
     Stdout to = Stdout::pipe;
     std::vector<std::string> args{};
     rlim_t address_space = RLIM_INFINITY;
     long numbers_first = 0; // the numbers 1 to this and a zero come before the input
+    Stdin from = Stdin::pipe;
+    std::string locale{};
+    std::size_t piece = 0; // the input written in pieces of this many bytes
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -54,6 +60,14 @@ std::string missing(const std::string& question)
 std::string not_whole(const std::string& answer, const std::string& question)
 {
     return "odpowiedz \"" + answer + "\" na \"" + question + "\" nie jest liczba calkowita; przyjeto 0";
+}
+
+// The rest of an answer, left for the next question, is no whole number.
+std::string rest_not_whole(const std::string& answer, const std::string& question, long taken, const std::string& rest,
+                           const std::string& next)
+{
+    return "odpowiedz \"" + answer + "\" na \"" + question + "\": przyjeto " + std::to_string(taken) + "; reszta \"" +
+           rest + "\" na \"" + next + "\" nie jest liczba calkowita; przyjeto 0";
 }
 
 std::string out_of_int_range(const std::string& answer, const std::string& question)
@@ -84,6 +98,15 @@ std::string beyond_double(const std::string& item, long stored)
     return ends_list(item, " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac,", stored);
 }
 
+std::string starts_beyond_double(const std::string& item, long stored)
+{
+    return ends_list(item, " zaczyna sie od liczby zbyt duzej lub zbyt bliskiej zeru, by ja zapamietac,", stored);
+}
+
+const std::string fraction_hint = "; ulamek pisze sie z kropka: ";
+const std::string separator_hint = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
+const std::string thousands_hint = "; program nie obsluguje separatora tysiecy, napisz: ";
+
 std::string input_ended(long stored)
 {
     return "wejscie skonczylo sie przed zerem, ktore konczy liste (zapisanych liczb: " + std::to_string(stored) + ")";
@@ -96,7 +119,28 @@ std::vector<std::string> then_no_answers(std::vector<std::string> lines)
     return lines;
 }
 
-const std::string unwritable = "nie mozna pisac na standardowe wyjscie: *";
+std::string unwritable(const std::string& why)
+{
+    return "blad zapisu na standardowe wyjscie: " + why;
+}
+
+std::string unreadable_input(const std::string& why)
+{
+    return "blad odczytu standardowego wejscia: " + why;
+}
+
+// The answers after a read error.
+std::vector<std::string> then_read_error(const std::string& why)
+{
+    std::vector<std::string> lines{unreadable_input(why)};
+    for (const std::string& question : {sought, first, last}) {
+        lines.push_back("brak odpowiedzi na \"" + question + "\" (blad odczytu); przyjeto 0");
+    }
+    return lines;
+}
+
+const std::string how_to_give_a_file =
+    "liczby czyta sie ze standardowego wejscia, np. wyszukiwanie < plik.txt; opis: wyszukiwanie --help";
 
 std::vector<std::string> lines_of(const std::string& text)
 {
@@ -122,14 +166,6 @@ std::string replaced(std::string text, const std::string& what, const std::strin
     return text;
 }
 
-// What -h, --help and /? write: the same usage that a wrong argument writes
-// to standard error.
-const std::string& usage()
-{
-    static const std::string text = without_cr(run_program("", {.args = {"--help"}}).out);
-    return text;
-}
-
 class Dialogue : public testing::TestWithParam<Case> {};
 
 TEST_P(Dialogue, WritesExactlyTheDialogue)
@@ -140,6 +176,9 @@ TEST_P(Dialogue, WritesExactlyTheDialogue)
         GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
     }
 #endif
+    if (!c.locale.empty() && under_wine()) {
+        GTEST_SKIP() << "a Windows program takes its character set from the console, not from the locale";
+    }
     if (c.address_space != RLIM_INFINITY && under_wine()) {
         GTEST_SKIP() << "Wine itself needs more address space than the limit allows";
     }
@@ -147,13 +186,25 @@ TEST_P(Dialogue, WritesExactlyTheDialogue)
         run_program("", {.address_space = c.address_space, .args = {"--version"}}).exit_code != 0) {
         GTEST_SKIP() << PROGRAM_LOADER << " cannot run the program under this limit on its address space";
     }
-    RunOptions options{.stdout_to = c.to, .address_space = c.address_space, .args = c.args};
+    RunOptions options{.stdout_to = c.to,
+                       .stdin_from = c.from,
+                       .locale = c.locale,
+                       .address_space = c.address_space,
+                       .args = c.args,
+                       .piece = c.piece,
+                       .gap_ms = c.piece > 0 ? 50 : 0};
     if (c.numbers_first > 0) {
         options.input_file = numbers_file(c.numbers_first, c.input);
     }
     const Outcome r = run_program(c.numbers_first > 0 ? "" : c.input, options);
     ASSERT_FALSE(r.hung);
-    EXPECT_EQ(r.exit_code, c.status) << "signal " << r.signal << "\n" << r.err;
+    const int status = c.status != by_rule ? c.status : c.err.empty() ? 0 : 1;
+    if (c.to == Stdout::reader_gone && !under_wine()) {
+        // As every filter whose reader went away: ended by SIGPIPE, without a word.
+        EXPECT_EQ(r.signal, SIGPIPE) << "status " << r.exit_code << "\n" << r.err;
+    } else {
+        EXPECT_EQ(r.exit_code, status) << "signal " << r.signal << "\n" << r.err;
+    }
 
     long count = c.count;
     std::vector<std::string> expected_err = c.err;
@@ -187,13 +238,15 @@ TEST_P(Dialogue, WritesExactlyTheDialogue)
             EXPECT_EQ(said[i], want);
         }
     }
-    if (c.status == 2) {
-        EXPECT_EQ(rest, usage());
-    } else if (!under_wine()) {
+    if (!under_wine()) {
         EXPECT_EQ(rest, "");
     }
+    if (c.args.empty() && c.to != Stdout::reader_gone && !under_wine()) {
+        // The rule itself: status 0 exactly when the program said nothing.
+        EXPECT_EQ(r.exit_code == 0, said.empty()) << r.err;
+    }
 
-    if (c.to != Stdout::pipe) {
+    if (c.to != Stdout::pipe && c.to != Stdout::nonblocking_full) {
         return;
     }
     if (count == no_dialogue) {
@@ -203,9 +256,11 @@ TEST_P(Dialogue, WritesExactlyTheDialogue)
         } else if (c.args == std::vector<std::string>{"--version"}) {
             EXPECT_EQ(out, "wyszukiwanie " PROGRAM_VERSION "\n");
         } else {
-            EXPECT_EQ(out, usage());
-            EXPECT_TRUE(out.starts_with("Uzycie: wyszukiwanie")) << out;
-            EXPECT_NE(out.find("wyszukiwanie < plik.txt"), std::string::npos) << out;
+            EXPECT_TRUE(out.starts_with("Uzycie: wyszukiwanie [-h | --help | /? | --version]\n")) << out;
+            for (const char* says : {"\n  -h, --help, /?  ", "\n  --version       ", "wyszukiwanie < plik.txt",
+                                     "Ulamek pisze sie z kropka: 3.5"}) {
+                EXPECT_NE(out.find(says), std::string::npos) << says << " in\n" << out;
+            }
         }
         return;
     }
@@ -285,7 +340,12 @@ const Case cases[] = {
     {"second_point_starts_next_item", "1.2.3 4 0 4 1 3", 3, 3},
     {"exponent_then_point", "1e1.5 4 0 4 1 3", 3, 3},
     {"digits_then_letters", "12abc 9 9 9\n12 1 1", 1, 1, {unreadable_rest("abc", "12abc", 1)}},
-    {"hex_is_zero_then_letters", "7 8 0x10 8 1 2", 2, 0, {not_whole("x10", sought)}},
+    {"hex_is_zero_then_letters",
+     "7 8 0x10 8 1 2",
+     2,
+     0,
+     {"element \"0x10\" zamknal liste zerem; reszta \"x10\" na \"" + sought +
+      "\" nie jest liczba calkowita; przyjeto 0"}},
     {"correctly_rounded", "2147483646.9999999999999999999 0 2147483647 1 1", 1, 1},
     {"not_rounded_up", "2147483646.99999 0 2147483647 1 1", 1, 0},
     {"long_mantissa", "0." + std::string(4000, '0') + "1e4001 0 1 1 1", 1, 1},
@@ -322,13 +382,33 @@ const Case cases[] = {
      1,
      {unreadable_rest("," + std::string(39, '5') + "...", "3," + std::string(38, '5') + "...", 1) +
       "; ulamek pisze sie z kropka: 3." + std::string(38, '5') + "..."}},
-    {"comma_without_digits",
-     "5 7, 2\n7 1 2\n",
+    // Other notations: a hint only where what it names is one number.
+    {"comma_without_digits", "5 7, 2\n7 1 2\n", 2, 2, {unreadable_rest(",", "7,", 2) + separator_hint}},
+    {"comma_between_spaced_numbers", "1, 2, 3, 0\n1 1 1", 1, 1, {unreadable_rest(",", "1,", 1) + separator_hint}},
+    {"comma_between_numbers", "5 1,2,3 0\n5 1 1", 2, 1, {unreadable_rest(",2,3", "1,2,3", 2) + separator_hint}},
+    {"comma_after_exponent", "5 1e3,5\n5 1 1", 2, 1, {unreadable_rest(",5", "1e3,5", 2) + separator_hint}},
+    {"comma_after_fraction", "5 7.5,25\n5 1 1", 2, 1, {unreadable_rest(",25", "7.5,25", 2) + separator_hint}},
+    {"decimal_comma_with_exponent",
+     "5 7,5e3\n5 1 1",
      2,
+     1,
+     {unreadable_rest(",5e3", "7,5e3", 2) + fraction_hint + "7.5e3"}},
+    {"thousands_point",
+     "5 1.234,56\n5 1 1",
      2,
-     {unreadable_rest(",", "7,", 2) + "; ulamek pisze sie z kropka: np. 7.5"}},
+     1,
+     {unreadable_rest(",56", "1.234,56", 2) + thousands_hint + "1234.56"}},
+    {"thousands_comma",
+     "5 -1,234,567.5\n5 1 1",
+     2,
+     1,
+     {unreadable_rest(",234,567.5", "-1,234,567.5", 2) + thousands_hint + "-1234567.5"}},
+    {"comma_then_text_no_hint", "5 7,x\n5 1 1", 2, 1, {unreadable_rest(",x", "7,x", 2)}},
+    {"decimal_comma_out_of_range_no_hint", "5 7,5e999\n5 1 1", 2, 1, {unreadable_rest(",5e999", "7,5e999", 2)}},
     {"comma_apart_from_number", "5 ,5 2\n5 1 1\n", 1, 1, {unreadable(",5", 1)}},
     {"overflow_then_next_line", "5 1e999 9 9\n5 1 1\n", 1, 1, {beyond_double("1e999", 1)}},
+    {"overflow_then_text", "5 1e999x 9 9\n5 1 1\n", 1, 1, {starts_beyond_double("1e999x", 1)}},
+    {"underflow_then_text", "5 -1e-999,5\n5 1 1\n", 1, 1, {starts_beyond_double("-1e-999,5", 1)}},
     {"lone_cr_is_no_line_end", "5 x 1\r5 1 1\n3 1 1\n", 1, 0, {unreadable("x", 1)}},
     {"crlf_line_end", "5 x 9\r\n5 1 1\r\n", 1, 1, {unreadable("x", 1)}},
     {"unreadable_at_end_of_input", "5 abc", 1, 0, then_no_answers({unreadable("abc", 1)})},
@@ -344,6 +424,56 @@ const Case cases[] = {
      1,
      {unreadable("x", 1)}},
     {"bytes_escaped_in_messages", "5 \"\\\x01\xc4\x85\n5 1 1", 1, 1, {unreadable(R"(\"\\\x01\xc4\x85)", 1)}},
+    // Typed text as typed where the character set is UTF-8, but never a
+    // control character or one that turns the text around it.
+    {"utf8_shown_in_utf8_locale",
+     "5 pi\xc4\x99\xc4\x87\n5 1 1",
+     1,
+     1,
+     {unreadable("pi\xc4\x99\xc4\x87", 1)},
+     by_rule,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::pipe,
+     "C.UTF-8"},
+    {"utf8_escaped_in_c_locale",
+     "5 pi\xc4\x99\xc4\x87\n5 1 1",
+     1,
+     1,
+     {unreadable(R"(pi\xc4\x99\xc4\x87)", 1)},
+     by_rule,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::pipe,
+     "C"},
+    {"controls_escaped_in_utf8_locale",
+     "5 a\x1b[2J\xc2\x85\xe2\x80\xae\x7f\xc4\n5 1 1",
+     1,
+     1,
+     {unreadable(R"(a\x1b[2J\xc2\x85\xe2\x80\xae\x7f\xc4)", 1)},
+     by_rule,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::pipe,
+     "C.UTF-8"},
+    {"utf8_cut_between_characters",
+     "5 " + std::string(39, 'a') + "\xc4\x99\n5 1 1",
+     1,
+     1,
+     {unreadable(std::string(39, 'a') + "...", 1)},
+     by_rule,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::pipe,
+     "C.UTF-8"},
     {"items_after_the_zero_kept", "5 0 x\n5 1 1", 1, 0, {not_whole("x", sought)}},
     // A byte-order mark: UTF-8's at the very start is skipped, UTF-16 is named.
     {"utf8_byte_order_mark",
@@ -360,22 +490,73 @@ const Case cases[] = {
     {"utf16_little_endian",
      "\xFF\xFE"
      "4\0 \0"
-     "0\0"s,
-     0, 0,
-     then_no_answers({"wejscie jest w UTF-16, ktorego program nie czyta; zapisz plik jako UTF-8 lub ANSI",
-                      unreadable(R"(\xff\xfe4\x00)", 0)})},
+     "7\0 \0"
+     "0\0 \0"
+     "7\0 \0"
+     "1\0 \0"
+     "2\0"s,
+     2, 2},
     {"utf16_big_endian",
      "\xFE\xFF\0"
      "4\0 \0"
-     "0"s,
-     0, 0,
-     then_no_answers({"wejscie jest w UTF-16, ktorego program nie czyta; zapisz plik jako UTF-8 lub ANSI",
-                      unreadable(R"(\xfe\xff\x004\x00)", 0)})},
+     "7\0 \0"
+     "0\0 \0"
+     "7\0 \0"
+     "1\0 \0"
+     "2"s,
+     2, 2},
+    // The mark and a character in pieces, as a slow producer sends them.
+    {"utf16_mark_split",
+     "\xFF\xFE"
+     "4\0 \0"
+     "0\0 \0"
+     "4\0 \0"
+     "1\0 \0"
+     "1\0"s,
+     1,
+     1,
+     {},
+     by_rule,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::pipe,
+     {},
+     1},
+    // What UTF-16 holds that is no number is said in UTF-8, or as bytes; a
+    // lone half of a pair and an odd last byte become U+FFFD.
+    {"utf16_text_said",
+     "\xFF\xFE"
+     "4\0 \0"
+     "\x19\x01\x00\xd8 \0"
+     "x\0"s,
+     1,
+     0,
+     then_no_answers({unreadable("\xc4\x99\xef\xbf\xbd", 1)}),
+     by_rule,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::pipe,
+     "C.UTF-8"},
+    {"utf16_odd_byte_at_end",
+     "\xFE\xFF\0"
+     "4\0 \0"s,
+     1, 0, then_no_answers({unreadable(R"(\xef\xbf\xbd)", 1)})},
     // Answers: whole numbers, 0 when unreadable, out of range or missing, and said so.
     {"answers_with_plus", "4 7 0 +7 +1 +2", 2, 2},
-    {"sought_two_and_a_half", "2 3 0 2.5 1", 2, 1, {not_whole(".5", first)}},
-    {"sought_with_fraction", "4 7 0 7.5 1 2", 2, 0, {not_whole(".5", first)}},
-    {"answer_with_letters_tail", "4 7 0 7 1x 2", 2, 0, {not_whole("x", last)}},
+    {"sought_two_and_a_half", "2 3 0 2.5 1", 2, 1, {rest_not_whole("2.5", sought, 2, ".5", first)}},
+    {"sought_with_fraction", "4 7 0 7.5 1 2", 2, 0, {rest_not_whole("7.5", sought, 7, ".5", first)}},
+    {"answer_with_letters_tail", "4 7 0 7 1x 2", 2, 0, {rest_not_whole("1x", first, 1, "x", last)}},
+    {"answer_rest_out_of_range",
+     "4 7 0 7-99999999999 2",
+     2,
+     2,
+     {"odpowiedz \"7-99999999999\" na \"" + sought + "\": przyjeto 7; reszta \"-99999999999\" na \"" + first +
+      "\" jest poza zakresem od -2147483648 do 2147483647; przyjeto 0"}},
+    {"answer_rest_is_the_next_answer", "4 7 0 7 1-2", 2, 0},
     {"unreadable_first_is_zero", "4 7 0 7 x 2", 2, 2, {not_whole("x", first)}},
     {"unreadable_sought_is_zero", "4 7 0 abc 1 2", 2, 0, {not_whole("abc", sought)}},
     {"unreadable_answer_rest_discarded", "4 7 0 -x7 1 2", 2, 0, {not_whole("-x7", sought)}},
@@ -408,20 +589,104 @@ const Case cases[] = {
      {},
      64UL << 20,
      10'000'000},
-    // Standard output that cannot be written: said once, with the system's reason.
-    {"output_to_full_disk", "4 7 0 7 1 2", 2, 2, {unwritable}, 1, Stdout::dev_full},
-    {"output_closed", "4 7 0 7 1 2", 2, 2, {unwritable}, 1, Stdout::closed},
-    {"output_reader_gone", "4 7 0 7 1 2", 2, 2, {unwritable}, 1, Stdout::reader_gone},
+    // Standard output that cannot be written: said once, with the reason; a
+    // reader that went away ends the program as it ends any filter.
+    {"output_to_full_disk", "4 7 0 7 1 2", 2, 2, {unwritable("brak miejsca na urzadzeniu")}, 1, Stdout::dev_full},
+    {"output_closed", "4 7 0 7 1 2", 2, 2, {unwritable("deskryptor zamkniety lub bledny")}, 1, Stdout::closed},
+    {"output_reader_gone", "4 7 0 7 1 2", 2, 2, {}, 1, Stdout::reader_gone},
+    {"output_nonblocking_and_full", "4 7 0 7 1 2", 2, 2, {}, 0, Stdout::nonblocking_full},
+    // Standard input that cannot be read: said as a read error, not as its end.
+    {"input_a_directory",
+     "",
+     0,
+     0,
+     then_read_error("to jest katalog"),
+     1,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::directory},
+    {"input_closed",
+     "",
+     0,
+     0,
+     then_read_error("deskryptor zamkniety lub bledny"),
+     1,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::closed},
+    {"input_reset",
+     "",
+     0,
+     0,
+     then_read_error("polaczenie zerwane przez druga strone"),
+     1,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::reset},
     // Arguments: help and the version, or the usage on standard error.
     {"help_short", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, Stdout::pipe, {"-h"}},
     {"help_long", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, Stdout::pipe, {"--help"}},
     {"help_windows", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, Stdout::pipe, {"/?"}},
     {"version", "4 7 0 7 1 2", no_dialogue, 0, {}, 0, Stdout::pipe, {"--version"}},
-    {"help_to_full_disk", "", no_dialogue, 0, {unwritable}, 1, Stdout::dev_full, {"--help"}},
-    {"file_named", "4 7 0 7 1 2", no_dialogue, 0, {"nieznany argument \"plik.txt\""}, 2, Stdout::pipe, {"plik.txt"}},
-    {"unknown_option", "4 7 0 7 1 2", no_dialogue, 0, {"nieznany argument \"-v\""}, 2, Stdout::pipe, {"-v"}},
-    {"empty_argument", "4 7 0 7 1 2", no_dialogue, 0, {"nieznany argument \"\""}, 2, Stdout::pipe, {""}},
-    {"two_arguments", "4 7 0 7 1 2", no_dialogue, 0, {"za duzo argumentow"}, 2, Stdout::pipe, {"--help", "--version"}},
+    {"help_to_full_disk",
+     "",
+     no_dialogue,
+     0,
+     {unwritable("brak miejsca na urzadzeniu")},
+     1,
+     Stdout::dev_full,
+     {"--help"}},
+    // "-" and "--" as every filter takes them; anything else: what it was,
+    // and how to give a file.
+    {"standard_input_named", "4 7 0 7 1 2", 2, 2, {}, 0, Stdout::pipe, {"-"}},
+    {"end_of_options", "4 7 0 7 1 2", 2, 2, {}, 0, Stdout::pipe, {"--"}},
+    {"end_of_options_then_standard_input", "4 7 0 7 1 2", 2, 2, {}, 0, Stdout::pipe, {"--", "-"}},
+    {"file_named",
+     "4 7 0 7 1 2",
+     no_dialogue,
+     0,
+     {"nieznany argument \"plik.txt\"", how_to_give_a_file},
+     2,
+     Stdout::pipe,
+     {"plik.txt"}},
+    {"unknown_option",
+     "4 7 0 7 1 2",
+     no_dialogue,
+     0,
+     {"nieznany argument \"-v\"", how_to_give_a_file},
+     2,
+     Stdout::pipe,
+     {"-v"}},
+    {"empty_argument",
+     "4 7 0 7 1 2",
+     no_dialogue,
+     0,
+     {"nieznany argument \"\"", how_to_give_a_file},
+     2,
+     Stdout::pipe,
+     {""}},
+    {"two_arguments",
+     "4 7 0 7 1 2",
+     no_dialogue,
+     0,
+     {"za duzo argumentow", how_to_give_a_file},
+     2,
+     Stdout::pipe,
+     {"--help", "--version"}},
+    {"two_standard_inputs",
+     "4 7 0 7 1 2",
+     no_dialogue,
+     0,
+     {"za duzo argumentow", how_to_give_a_file},
+     2,
+     Stdout::pipe,
+     {"-", "-"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Dialogue, testing::ValuesIn(cases),

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -13,27 +11,9 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace {
-
-TEST(Faults, MemoryRefusedKeepsWhatWasStoredAndReadsTheAnswers)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
-    // 64 MiB of address space holds at most 8,388,608 numbers, so 10 million
-    // cannot all be stored; 777 is stored long before the space runs out.
-    constexpr long fed = 10'000'000;
-    const Outcome r = run_program(numbers_then(fed, "777 1 " + std::to_string(fed)), {.address_space = 64UL << 20});
-    ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal;
-    const long stored = stored_count(r);
-    EXPECT_GT(stored, 777);
-    EXPECT_LT(stored, fed);
-    EXPECT_EQ(r.out, dialogue(stored, 777));
-    EXPECT_EQ(r.err, memory_ran_out(stored, fed));
-}
 
 TEST(Faults, ItemTooLongForMemoryIsUnreadable)
 {
@@ -45,7 +25,7 @@ TEST(Faults, ItemTooLongForMemoryIsUnreadable)
     // would close the list, and its line goes with it.
     const std::string item = std::string(48UL << 20, '0') + "1";
     const Outcome r = run_program("5 " + item + " 9 9 9\n5 1 1", {.address_space = 64UL << 20});
-    ASSERT_EQ(r.exit_code, 0) << "signal " << r.signal;
+    ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal;
     EXPECT_EQ(r.out, dialogue(1, 1));
     EXPECT_EQ(r.err, "wyszukiwanie: element \"" + std::string(40, '0') +
                          "...\" jest za dlugi na dostepna pamiec i konczy liste (zapisanych liczb: 1); reszta "
@@ -163,20 +143,6 @@ TEST(Faults, DataLimitRefusesStepsAndTheAnswersAreRead)
     EXPECT_LT(stored, slots_in_quarter_gib);
     EXPECT_EQ(r.out, dialogue(stored, 777));
     EXPECT_EQ(r.err, memory_ran_out(stored, fed));
-}
-
-// Said once, with the system's own reason, and the run fails.
-TEST(Faults, OutputThatCannotBeWritten)
-{
-    const std::pair<Stdout, int> ways[] = {
-        {Stdout::dev_full, ENOSPC}, {Stdout::closed, EBADF}, {Stdout::reader_gone, EPIPE}};
-    for (const auto& [to, reason] : ways) {
-        const Outcome r = run_program("4 7 0 7 1 2", {.stdout_to = to});
-        EXPECT_FALSE(r.hung);
-        EXPECT_EQ(r.exit_code, 1) << "signal " << r.signal;
-        EXPECT_EQ(r.err,
-                  "wyszukiwanie: nie mozna pisac na standardowe wyjscie: " + std::string(std::strerror(reason)) + "\n");
-    }
 }
 
 } // namespace

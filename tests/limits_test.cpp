@@ -499,7 +499,7 @@ TEST_P(LongItems, AreUnreadableAndTheRestIsRead)
     static_cast<void>(std::remove(path.c_str()));
     RecordProperty("stored", std::to_string(stored_count(r)));
     ASSERT_EQ(r.signal, 0) << "killed";
-    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.exit_code, 1) << r.err;
     EXPECT_EQ(r.out, dialogue(1, 1));
     // The item's first 40 bytes, as the message quotes them.
     std::string front;

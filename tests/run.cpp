@@ -20,6 +20,7 @@
 #include <string_view>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -70,13 +71,39 @@ bool bind_all(const std::vector<Bind>& binds)
 {
     // The test ignores SIGPIPE; the program must start as a shell would start it.
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
-    dup2(options.input_file.empty() ? in : open(options.input_file.c_str(), O_RDONLY), STDIN_FILENO);
+    switch (options.stdin_from) {
+    case Stdin::pipe:
+        dup2(options.input_file.empty() ? in : open(options.input_file.c_str(), O_RDONLY), STDIN_FILENO);
+        break;
+    case Stdin::directory:
+        dup2(open("/", O_RDONLY | O_DIRECTORY), STDIN_FILENO);
+        break;
+    case Stdin::closed:
+        close(STDIN_FILENO);
+        break;
+    case Stdin::reset: {
+        int ends[2];
+        const char byte = 'x';
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0 || write(ends[0], &byte, 1) != 1) {
+            refuse("cannot make a socket to reset");
+        }
+        // Closed with a byte unread, the peer resets the connection.
+        close(ends[1]);
+        dup2(ends[0], STDIN_FILENO);
+        close(ends[0]);
+        break;
+    }
+    }
+    if (!under_wine()) {
+        setenv("LC_ALL", options.locale.empty() ? "C" : options.locale.c_str(), 1);
+    }
     if (options.nonblocking_input) {
         set_nonblocking(STDIN_FILENO);
     }
     switch (options.stdout_to) {
     case Stdout::pipe:
     case Stdout::reader_gone:
+    case Stdout::nonblocking_full:
         dup2(out, STDOUT_FILENO);
         break;
     case Stdout::dev_full:
@@ -249,6 +276,14 @@ Outcome run_once(const std::string& input, const RunOptions& options)
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return {};
     }
+    std::size_t filler = 0;
+    if (options.stdout_to == Stdout::nonblocking_full) {
+        set_nonblocking(out[1]);
+        const std::string block(4096, '#');
+        for (ssize_t n = 0; (n = write(out[1], block.data(), block.size())) > 0;) {
+            filler += static_cast<std::size_t>(n);
+        }
+    }
     const pid_t pid = fork();
     if (pid < 0) {
         // Waiting for "any child" would pass for a run that exited 0, and
@@ -289,6 +324,10 @@ Outcome run_once(const std::string& input, const RunOptions& options)
     // A child that exits early must not kill the test with SIGPIPE.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 
+    if (filler > 0) {
+        // Long enough for the program to meet the full pipe.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
     Outcome result;
     std::size_t written = 0;
     int to_child = in[1];
@@ -359,6 +398,7 @@ Outcome run_once(const std::string& input, const RunOptions& options)
         return {};
     }
     result.peak_kib = usage.ru_maxrss;
+    result.out.erase(0, std::min(filler, result.out.size()));
     if (WIFEXITED(status)) {
         result.exit_code = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {

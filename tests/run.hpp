@@ -18,7 +18,14 @@ struct Outcome {
     long peak_kib = 0;  // the child's peak resident memory
 };
 
-enum class Stdout { pipe, dev_full, closed, reader_gone };
+// Standard output: a pipe the test reads, /dev/full, closed, a pipe whose
+// reader is gone, or a pipe left non-blocking and full when the program
+// starts, which the test drains only after a moment.
+enum class Stdout { pipe, dev_full, closed, reader_gone, nonblocking_full };
+
+// Standard input: a pipe the test writes, a directory, closed, or a socket
+// whose peer went away with data unread, so that reading it is refused.
+enum class Stdin { pipe, directory, closed, reset };
 
 // A file or folder bound over a path in a mount namespace of the child's own.
 struct Bind {
@@ -28,6 +35,9 @@ struct Bind {
 
 struct RunOptions {
     Stdout stdout_to = Stdout::pipe;
+    Stdin stdin_from = Stdin::pipe;
+    // LC_ALL for a native program; "C" unless given.
+    std::string locale{};
     rlim_t address_space = RLIM_INFINITY;
     rlim_t data = RLIM_INFINITY; // RLIMIT_DATA: what strict accounting of private memory allows
     // The program's arguments.

@@ -370,7 +370,7 @@ TEST_F(Terminal, EndOfInputAtAPromptIsFinal)
                       "Szukanej liczby nie ma posrod podanego zbioru" + pause_prompt));
     type("x");
     const int status = wait_status();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
 
@@ -390,7 +390,7 @@ TEST_F(Terminal, MessageAfterATypedLineFollowsItsEcho)
     ASSERT_TRUE(shows("Szukanej liczby nie ma posrod podanego zbioru" + pause_prompt));
     type("k");
     const int status = wait_status();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
 }
 
 // Started with SIGHUP ignored, as nohup does: a hangup signal does not end the
