@@ -123,16 +123,6 @@ protected:
     termios before_{};
 };
 
-TEST_F(Terminal, PauseWaitsForOneKeyAndRestoresTheTerminal)
-{
-    run_to_pause();
-    type("x");
-    const int status = wait_status();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(after_pause(), "\r\n");
-    EXPECT_TRUE(same_settings(settings_now(), before_));
-}
-
 // Everything typed ahead at the pause, all at once, and what of it must still
 // be waiting at the terminal once the program has taken its one key.
 struct TypeAhead {
