@@ -336,10 +336,22 @@ TEST_P(TerminalInterrupt, RestoresTheTerminal)
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalInterrupt,
-                         testing::Values(Interrupt{"ctrl_c", SIGINT, true}, Interrupt{"sigint", SIGINT, false},
-                                         Interrupt{"sigterm", SIGTERM, false}, Interrupt{"sighup", SIGHUP, false},
-                                         Interrupt{"sigquit", SIGQUIT, false}),
+// Every signal whose default ends the program.
+const Interrupt interrupts[] = {
+    {"ctrl_c", SIGINT, true},      {"sigint", SIGINT, false},     {"sigterm", SIGTERM, false},
+    {"sighup", SIGHUP, false},     {"sigquit", SIGQUIT, false},   {"sigusr1", SIGUSR1, false},
+    {"sigusr2", SIGUSR2, false},   {"sigalrm", SIGALRM, false},   {"sigvtalrm", SIGVTALRM, false},
+    {"sigprof", SIGPROF, false},   {"sigxcpu", SIGXCPU, false},   {"sigxfsz", SIGXFSZ, false},
+#ifdef SIGIO
+    {"sigio", SIGIO, false},
+#endif
+#ifdef SIGPWR
+    {"sigpwr", SIGPWR, false},
+#endif
+    {"sigrtmin", SIGRTMIN, false}, {"sigrtmax", SIGRTMAX, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalInterrupt, testing::ValuesIn(interrupts),
                          [](const testing::TestParamInfo<Interrupt>& p) { return std::string(p.param.name); });
 
 // Ctrl-D at a prompt on a terminal ends the input for good: the prompts that
