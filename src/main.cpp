@@ -1363,8 +1363,9 @@ termios surowy(const termios& dawne)
 
 // Lets a signal that came during the pause act as it would have, with the
 // terminal as it was found meanwhile: one that ends the program ends it here.
-// After Ctrl-Z and `fg` the pause takes its mode again, and its prompt, which
-// the shell's job lines have moved off.
+// After Ctrl-Z and `fg` the pause takes its mode again, and on a screen,
+// where the shell's job lines have moved it off, its prompt; a file already
+// holds the prompt.
 void przepusc(int sygnal, const termios& dawne, const termios& surowe)
 {
     const Przejety* const poczatek = przejete;
@@ -1380,7 +1381,7 @@ void przepusc(int sygnal, const termios& dawne, const termios& surowe)
     static_cast<void>(raise(sygnal));
     sigaction(sygnal, &nasza, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    if (sygnal == SIGTSTP) {
+    if (sygnal == SIGTSTP && isatty(STDOUT_FILENO) != 0) {
         pisz(zacheta);
         oproznij_wyjscie();
     }
