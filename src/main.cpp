@@ -1511,18 +1511,41 @@ void pauza()
 #else
 constexpr std::string_view zacheta = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
 
-// The signals that end or stop the program during the pause. They are taken
+// The signals, besides the real-time ones, whose default would end the
+// program during the pause, and Ctrl-Z's, which stops it. Each is taken
 // through a pipe that the wait watches, so that the terminal is put back
-// before any of them acts.
-constexpr int przerwania[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
+// before the signal acts. SIGIO is SIGPOLL on some systems and ignored by
+// default on others; either way it acts as it would have.
+constexpr int przerwania[] = {
+    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// A signal taken for the pause, and how it was handled before. Room for every
+// real-time signal of the systems known (62 at most); any beyond act as they
+// would without the pause.
+struct Przejety {
+    int sygnal;
+    struct sigaction dawna;
+};
+Przejety przejete[std::size(przerwania) + 64];
+std::size_t ile_przejetych = 0;
 volatile std::sig_atomic_t sygnaly_do = -1;
 
 void zapisz_sygnal(int sygnal)
 {
     const int blad = errno;
-    const auto bajt = static_cast<unsigned char>(sygnal);
-    // A full pipe already holds a signal that the wait will see.
-    const ssize_t zapisane = write(sygnaly_do, &bajt, 1);
+    // The whole number goes in at once or not at all, whatever the signal's
+    // number; a full pipe already holds signals that the wait will see.
+    const ssize_t zapisane = write(sygnaly_do, &sygnal, sizeof sygnal);
     static_cast<void>(zapisane);
     errno = blad;
 }
@@ -1616,36 +1639,130 @@ bool wez_klawisz()
     return true;
 }
 
-void obsluguj_przerwania(struct sigaction (&dawne)[std::size(przerwania)])
+// A signal ignored by whoever started the program stays ignored, and one
+// that the list names twice, as SIGIO and SIGPOLL may be, is taken once.
+void przejmij(int sygnal, const struct sigaction& nasza)
 {
-    struct sigaction akcja {};
-    akcja.sa_handler = zapisz_sygnal;
-    sigemptyset(&akcja.sa_mask);
-    for (std::size_t i = 0; i < std::size(przerwania); ++i) {
-        sigaction(przerwania[i], nullptr, &dawne[i]);
-        // A signal ignored by whoever started the program stays ignored.
-        if (dawne[i].sa_handler != SIG_IGN) {
-            sigaction(przerwania[i], &akcja, nullptr);
+    struct sigaction dawna {};
+    if (ile_przejetych == std::size(przejete) || sigaction(sygnal, nullptr, &dawna) != 0 ||
+        dawna.sa_handler == SIG_IGN || dawna.sa_handler == zapisz_sygnal) {
+        return;
+    }
+    if (sigaction(sygnal, &nasza, nullptr) == 0) {
+        przejete[ile_przejetych++] = {sygnal, dawna};
+    }
+}
+
+// The pipe that the signals come through, read from rura[0]. False, with
+// nothing taken, when there is none.
+bool przejmij_sygnaly(int (&rura)[2])
+{
+    if (pipe(rura) != 0) {
+        return false;
+    }
+    for (const int koniec : rura) {
+        fcntl(koniec, F_SETFD, FD_CLOEXEC);
+    }
+    fcntl(rura[1], F_SETFL, fcntl(rura[1], F_GETFL) | O_NONBLOCK);
+    sygnaly_do = rura[1];
+    struct sigaction nasza {};
+    nasza.sa_handler = zapisz_sygnal;
+    sigemptyset(&nasza.sa_mask);
+    for (const int sygnal : przerwania) {
+        przejmij(sygnal, nasza);
+    }
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
+        przejmij(sygnal, nasza);
+    }
+#endif
+    return true;
+}
+
+void oddaj_sygnaly()
+{
+    for (std::size_t i = 0; i < ile_przejetych; ++i) {
+        sigaction(przejete[i].sygnal, &przejete[i].dawna, nullptr);
+    }
+    ile_przejetych = 0;
+}
+
+termios surowy(const termios& dawne)
+{
+    termios surowe = dawne;
+    surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    surowe.c_cc[VMIN] = 1;
+    surowe.c_cc[VTIME] = 0;
+    return surowe;
+}
+
+// Lets a signal that came during the pause act as it would have, with the
+// terminal as it was found meanwhile: one that ends the program ends it here.
+// After Ctrl-Z and `fg` the pause takes its mode again, and on a screen,
+// where the shell's job lines have moved it off, its prompt; a file already
+// holds the prompt.
+void przepusc(int sygnal, const termios& dawne, const termios& surowe)
+{
+    const Przejety* const poczatek = przejete;
+    const Przejety* const koniec = poczatek + ile_przejetych;
+    const Przejety* const przejety =
+        std::find_if(poczatek, koniec, [sygnal](const Przejety& p) { return p.sygnal == sygnal; });
+    if (przejety == koniec) {
+        return;
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    struct sigaction nasza {};
+    sigaction(sygnal, &przejety->dawna, &nasza);
+    static_cast<void>(raise(sygnal));
+    sigaction(sygnal, &nasza, nullptr);
+    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+    if (sygnal == SIGTSTP && isatty(STDOUT_FILENO) != 0) {
+        pisz(zacheta);
+        oproznij_wyjscie();
+    }
+}
+
+// Waits for one key, letting each signal that comes meanwhile act. False when
+// the terminal is gone.
+bool czekaj_na_klawisz(int sygnaly, const termios& dawne, const termios& surowe)
+{
+    for (;;) {
+        pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly, POLLIN, 0}};
+        if (poll(czekaj, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        int sygnal = 0;
+        if ((czekaj[1].revents & POLLIN) != 0 &&
+            read(sygnaly, &sygnal, sizeof sygnal) == static_cast<ssize_t>(sizeof sygnal)) {
+            przepusc(sygnal, dawne, surowe);
+        } else if ((czekaj[0].revents & POLLIN) != 0) {
+            return wez_klawisz();
+        } else if (czekaj[0].revents != 0) {
+            return false;
         }
     }
 }
 
-// Ctrl-Z during the pause: the terminal goes back as it was while the program
-// is stopped; on continuing, the pause's mode comes back, and so does its
-// prompt, which the shell's job lines have moved off.
-void zatrzymaj(const termios& dawne, const termios& surowe)
+// Puts the terminal and the signals back as they were found, then lets act a
+// signal that came while that was done, but Ctrl-Z: the pause is over.
+void przywroc(int (&rura)[2], const termios& dawne)
 {
     tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    struct sigaction domyslna {};
-    struct sigaction nasza {};
-    domyslna.sa_handler = SIG_DFL;
-    sigemptyset(&domyslna.sa_mask);
-    sigaction(SIGTSTP, &domyslna, &nasza);
-    static_cast<void>(raise(SIGTSTP));
-    sigaction(SIGTSTP, &nasza, nullptr);
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    pisz(zacheta);
-    oproznij_wyjscie();
+    oddaj_sygnaly();
+    fcntl(rura[0], F_SETFL, fcntl(rura[0], F_GETFL) | O_NONBLOCK);
+    int sygnal = 0;
+    for (int nastepny = 0;
+         sygnal == 0 && read(rura[0], &nastepny, sizeof nastepny) == static_cast<ssize_t>(sizeof nastepny);) {
+        sygnal = nastepny == SIGTSTP ? 0 : nastepny;
+    }
+    close(rura[0]);
+    close(rura[1]);
+    if (sygnal != 0) {
+        static_cast<void>(raise(sygnal));
+    }
 }
 
 // Stands in for the command processor's PAUSE: one key, read raw from the
@@ -1656,67 +1773,15 @@ void pauza()
     oproznij_wyjscie();
     termios dawne{};
     int rura[2];
-    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &dawne) != 0 || pipe(rura) != 0) {
+    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &dawne) != 0 || !przejmij_sygnaly(rura)) {
         return;
     }
-    for (const int koniec : rura) {
-        fcntl(koniec, F_SETFD, FD_CLOEXEC);
-    }
-    fcntl(rura[1], F_SETFL, fcntl(rura[1], F_GETFL) | O_NONBLOCK);
-    sygnaly_do = rura[1];
-    struct sigaction dawne_akcje[std::size(przerwania)] = {};
-    obsluguj_przerwania(dawne_akcje);
-
-    termios surowe = dawne;
-    surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    surowe.c_cc[VMIN] = 1;
-    surowe.c_cc[VTIME] = 0;
+    const termios surowe = surowy(dawne);
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
     pisz(zacheta);
     oproznij_wyjscie();
-
-    bool klawisz = false;
-    int sygnal = 0;
-    while (!klawisz && sygnal == 0) {
-        pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {rura[0], POLLIN, 0}};
-        if (poll(czekaj, 2, -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            break;
-        }
-        unsigned char bajt = 0;
-        if ((czekaj[1].revents & POLLIN) != 0 && read(rura[0], &bajt, 1) == 1) {
-            if (bajt == SIGTSTP) {
-                zatrzymaj(dawne, surowe);
-            } else {
-                sygnal = bajt;
-            }
-        } else if ((czekaj[0].revents & POLLIN) != 0) {
-            klawisz = wez_klawisz();
-            if (!klawisz) {
-                break;
-            }
-        } else if (czekaj[0].revents != 0) {
-            // The terminal is gone.
-            break;
-        }
-    }
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    for (std::size_t i = 0; i < std::size(przerwania); ++i) {
-        sigaction(przerwania[i], &dawne_akcje[i], nullptr);
-    }
-    // One that came while the terminal was being put back counts too.
-    fcntl(rura[0], F_SETFL, fcntl(rura[0], F_GETFL) | O_NONBLOCK);
-    for (unsigned char bajt = 0; sygnal == 0 && read(rura[0], &bajt, 1) == 1;) {
-        sygnal = bajt == SIGTSTP ? 0 : bajt;
-    }
-    close(rura[0]);
-    close(rura[1]);
-    if (sygnal != 0) {
-        // Ends the program as the signal does, now that the terminal is back.
-        static_cast<void>(raise(sygnal));
-    }
+    const bool klawisz = czekaj_na_klawisz(rura[0], dawne, surowe);
+    przywroc(rura, dawne);
     if (klawisz) {
         pisz("\n");
     }

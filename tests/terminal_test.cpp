@@ -8,9 +8,12 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <poll.h>
 #include <pty.h>
@@ -45,7 +48,21 @@ protected:
             ASSERT_EQ(tcsetattr(slave_, TCSANOW, &before_), 0);
             ASSERT_EQ(fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK), 0);
         }
+        if (to_file_) {
+            output_file_ = testing::TempDir() + "wyszukiwanie_output_XXXXXX";
+            const int file = mkstemp(output_file_.data());
+            ASSERT_GE(file, 0) << "mkstemp: " << std::strerror(errno);
+            close(file);
+        }
         start([this] {
+            if (to_file_) {
+                // The terminal stays its input and standard error.
+                const int file = open(output_file_.c_str(), O_WRONLY);
+                if (file < 0 || dup2(file, STDOUT_FILENO) < 0) {
+                    _exit(126);
+                }
+                close(file);
+            }
             if (job_control_) {
                 run_as_job();
             }
@@ -61,6 +78,14 @@ protected:
             setrlimit(RLIMIT_CORE, &no_core);
             execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
         });
+    }
+
+    void TearDown() override
+    {
+        PtyFixture::TearDown();
+        if (!output_file_.empty()) {
+            static_cast<void>(std::remove(output_file_.c_str()));
+        }
     }
 
     // As a job-control shell runs it: the program in a process group of its
@@ -84,19 +109,43 @@ protected:
         _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     }
 
+    // Everything written on standard output so far.
+    std::string output()
+    {
+        if (!to_file_) {
+            after_pause();
+            return screen_;
+        }
+        std::ifstream file(output_file_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // Waits until text shows on standard output after what was already seen there.
+    bool output_shows(const std::string& text)
+    {
+        if (!to_file_) {
+            return shows(text);
+        }
+        return eventually([&] {
+            const std::size_t at = output().find(text, output_seen_);
+            output_seen_ = at == std::string::npos ? output_seen_ : at + text.size();
+            return at != std::string::npos;
+        });
+    }
+
     // Answers every prompt as it shows and stops at the pause.
     void run_to_pause()
     {
-        ASSERT_TRUE(shows("Wprowadz liczby z ktorych chcesz wyszukiwac"));
+        ASSERT_TRUE(output_shows("Wprowadz liczby z ktorych chcesz wyszukiwac"));
         type("4 7\n0\n");
-        ASSERT_TRUE(shows("Wprowadziles 2 liczbPodaj liczbe do wyszukania"));
+        ASSERT_TRUE(output_shows("Wprowadziles 2 liczbPodaj liczbe do wyszukania"));
         type("7\n");
-        ASSERT_TRUE(shows("Podaj od ktorego miejsca chcesz szukac"));
+        ASSERT_TRUE(output_shows("Podaj od ktorego miejsca chcesz szukac"));
         type("1\n");
-        ASSERT_TRUE(shows("Podaj do ktorego miejsca chcesz szukac"));
+        ASSERT_TRUE(output_shows("Podaj do ktorego miejsca chcesz szukac"));
         // What follows the answer on its line must not pass for the key.
         type("2 9 9\n");
-        ASSERT_TRUE(shows("Szukana liczba znajduje sie na pozycji: 2" + pause_prompt));
+        ASSERT_TRUE(output_shows("Szukana liczba znajduje sie na pozycji: 2" + pause_prompt));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ASSERT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "the pause did not wait";
     }
@@ -118,20 +167,14 @@ protected:
 
     bool job_control_ = false;
     bool nonblocking_ = false;
+    // Standard output a file rather than the terminal.
+    bool to_file_ = false;
+    std::string output_file_;
+    std::size_t output_seen_ = 0;
     bool hangup_ignored_ = false;
     std::string locale_;
     termios before_{};
 };
-
-TEST_F(Terminal, PauseWaitsForOneKeyAndRestoresTheTerminal)
-{
-    run_to_pause();
-    type("x");
-    const int status = wait_status();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(after_pause(), "\r\n");
-    EXPECT_TRUE(same_settings(settings_now(), before_));
-}
 
 // Everything typed ahead at the pause, all at once, and what of it must still
 // be waiting at the terminal once the program has taken its one key.
@@ -290,12 +333,31 @@ TEST_F(NonBlockingTerminal, WaitsForInputThatComesInPieces)
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
 
-class JobControl : public Terminal {
-protected:
-    JobControl() { job_control_ = true; }
+// Where standard output goes while the pause is stopped and continued twice,
+// and how many times the pause's prompt must be there in the end: again after
+// each `fg` on the screen, whose prompt the shell's job lines move off, and
+// once in a file, which nothing else writes.
+struct JobOutput {
+    const char* name;
+    bool to_file;
+    std::size_t prompts;
 };
 
-TEST_F(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
+void PrintTo(const JobOutput& j, std::ostream* os)
+{
+    *os << j.name;
+}
+
+class JobControl : public Terminal, public testing::WithParamInterface<JobOutput> {
+protected:
+    JobControl()
+    {
+        job_control_ = true;
+        to_file_ = GetParam().to_file;
+    }
+};
+
+TEST_P(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
 {
     run_to_pause();
     const pid_t job = tcgetpgrp(master_);
@@ -312,13 +374,25 @@ TEST_F(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
         kill(-job, SIGCONT);
         EXPECT_TRUE(eventually([&] { return (settings_now().c_lflag & ICANON) == 0; }))
             << "the pause did not take its mode again, " << round;
-        EXPECT_TRUE(shows(pause_prompt)) << "the pause prompt was not written again, " << round;
+        if (GetParam().prompts > 1) {
+            EXPECT_TRUE(output_shows(pause_prompt)) << "the pause prompt was not written again, " << round;
+        }
     }
     type("x");
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
+    const std::string written = output();
+    std::size_t prompts = 0;
+    for (std::size_t at = 0; (at = written.find(pause_prompt, at)) != std::string::npos; at += pause_prompt.size()) {
+        ++prompts;
+    }
+    EXPECT_EQ(prompts, GetParam().prompts) << written;
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, JobControl,
+                         testing::Values(JobOutput{"screen", false, 3}, JobOutput{"file", true, 1}),
+                         [](const testing::TestParamInfo<JobOutput>& p) { return std::string(p.param.name); });
 
 struct Interrupt {
     const char* name;
@@ -346,10 +420,22 @@ TEST_P(TerminalInterrupt, RestoresTheTerminal)
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalInterrupt,
-                         testing::Values(Interrupt{"ctrl_c", SIGINT, true}, Interrupt{"sigint", SIGINT, false},
-                                         Interrupt{"sigterm", SIGTERM, false}, Interrupt{"sighup", SIGHUP, false},
-                                         Interrupt{"sigquit", SIGQUIT, false}),
+// Every signal whose default ends the program.
+const Interrupt interrupts[] = {
+    {"ctrl_c", SIGINT, true},      {"sigint", SIGINT, false},     {"sigterm", SIGTERM, false},
+    {"sighup", SIGHUP, false},     {"sigquit", SIGQUIT, false},   {"sigusr1", SIGUSR1, false},
+    {"sigusr2", SIGUSR2, false},   {"sigalrm", SIGALRM, false},   {"sigvtalrm", SIGVTALRM, false},
+    {"sigprof", SIGPROF, false},   {"sigxcpu", SIGXCPU, false},   {"sigxfsz", SIGXFSZ, false},
+#ifdef SIGIO
+    {"sigio", SIGIO, false},
+#endif
+#ifdef SIGPWR
+    {"sigpwr", SIGPWR, false},
+#endif
+    {"sigrtmin", SIGRTMIN, false}, {"sigrtmax", SIGRTMAX, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalInterrupt, testing::ValuesIn(interrupts),
                          [](const testing::TestParamInfo<Interrupt>& p) { return std::string(p.param.name); });
 
 // Ctrl-D at a prompt on a terminal ends the input for good: the prompts that
