@@ -67,7 +67,8 @@ std::uint64_t entery_z_terminala();
 
 // What standard input and output are, decided once.
 const bool wejscie_z_terminala = terminal(0);
-const bool wyjscie_na_terminal = terminal(1) && terminal(2);
+const bool wyjscie_na_terminal = terminal(1);
+const bool bledy_na_terminal = terminal(2);
 // Set by przygotuj_terminal.
 bool cytaty_w_utf8 = false;
 
@@ -733,7 +734,7 @@ void oproznij_wyjscie()
 bool wiersz_do_zamkniecia()
 {
     return stan_wyjscia.wiersz_otwarty && entery_z_terminala() == stan_wyjscia.entery_przy_pisaniu &&
-           wyjscie_na_terminal;
+           wyjscie_na_terminal && bledy_na_terminal;
 }
 
 // Says something to the user on standard error, and so makes the exit
@@ -1716,7 +1717,7 @@ void przepusc(int sygnal, const termios& dawne, const termios& surowe)
     static_cast<void>(raise(sygnal));
     sigaction(sygnal, &nasza, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    if (sygnal == SIGTSTP && isatty(STDOUT_FILENO) != 0) {
+    if (sygnal == SIGTSTP && wyjscie_na_terminal) {
         pisz(zacheta);
         oproznij_wyjscie();
     }
@@ -1773,7 +1774,7 @@ void pauza()
     oproznij_wyjscie();
     termios dawne{};
     int rura[2];
-    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &dawne) != 0 || !przejmij_sygnaly(rura)) {
+    if (!wejscie_z_terminala || tcgetattr(STDIN_FILENO, &dawne) != 0 || !przejmij_sygnaly(rura)) {
         return;
     }
     const termios surowe = surowy(dawne);

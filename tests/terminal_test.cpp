@@ -479,6 +479,22 @@ TEST_F(Terminal, MessageAfterATypedLineFollowsItsEcho)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
 }
 
+// Answers typed ahead were echoed before the prompt that reads them, so a
+// message about one starts on a line of its own, not glued to the prompt.
+TEST_F(Terminal, MessageAboutAnAnswerTypedAheadStartsItsOwnLine)
+{
+    ASSERT_TRUE(shows("Wprowadz liczby z ktorych chcesz wyszukiwac"));
+    type("4 7 0\nx\n");
+    ASSERT_TRUE(shows("4 7 0\r\nx\r\nWprowadziles 2 liczbPodaj liczbe do wyszukania\r\nwyszukiwanie: odpowiedz \"x\" "
+                      "na \"Podaj liczbe do wyszukania\" nie jest liczba calkowita; przyjeto 0\r\nPodaj od ktorego "
+                      "miejsca chcesz szukac"));
+    type("1 2\n");
+    ASSERT_TRUE(shows("Szukanej liczby nie ma posrod podanego zbioru" + pause_prompt));
+    type("k");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
+
 // Started with SIGHUP ignored, as nohup does: a hangup signal does not end the
 // pause, but a terminal that is really gone does.
 class HangupIgnored : public Terminal {
