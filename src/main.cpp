@@ -71,6 +71,9 @@ const bool wyjscie_na_terminal = terminal(1);
 const bool bledy_na_terminal = terminal(2);
 // Set by przygotuj_terminal.
 bool cytaty_w_utf8 = false;
+#ifndef _WIN32
+bool klawisze_w_utf8 = true;
+#endif
 
 // The store: slots 0 to size - 1 hold the numbers in the order entered, and
 // the slots up to pojemnosc - 1 are usable, which the reader fills without
@@ -818,6 +821,16 @@ std::string cytat(std::string_view tekst)
     return wynik + (i < tekst.size() ? "...\"" : "\"");
 }
 
+// Text that the program made from typed text, cut as a quote is.
+std::string przyciety(std::string tekst)
+{
+    if (tekst.size() > najdluzszy_cytat) {
+        tekst.resize(najdluzszy_cytat);
+        tekst += "...";
+    }
+    return tekst;
+}
+
 // How much one read of standard input asks for. Older Windows consoles refuse
 // a large read outright, which would pass for the end of input, so a console
 // is read in blocks of the C run-time's own size; pipes and files take large
@@ -915,11 +928,11 @@ public:
             std::memmove(bufor_, gptr(), zostalo);
         }
         setg(bufor_, bufor_, bufor_ + zostalo);
+        // A line typed before the prompt reached the screen was echoed before it.
+        const bool czekal = wejscie_z_terminala && !czeka_na_odczyt();
         // Standard input is tied to standard output: a prompt must be on the
         // screen before the program waits for its answer.
         oproznij_wyjscie();
-        // A line typed ahead was echoed before the prompt.
-        const bool czekal = wejscie_z_terminala && !czeka_na_odczyt();
         const Odczyt odczyt = utf16_ == Utf16::nie
                                   ? odczytaj(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_))
                                   : odczytaj_utf16(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
@@ -1295,11 +1308,7 @@ std::string podpowiedz(std::string_view przed, std::string_view reszta)
     if (przed.find_first_of(".eE") == std::string_view::npos) {
         std::string ulamek = std::string(przed) + "." + std::string(po);
         if (jest_liczba(ulamek)) {
-            if (ulamek.size() > najdluzszy_cytat) {
-                ulamek.resize(najdluzszy_cytat);
-                ulamek += "...";
-            }
-            return "; ulamek pisze sie z kropka: " + ulamek;
+            return "; ulamek pisze sie z kropka: " + przyciety(ulamek);
         }
     }
     for (std::size_t od = 0;;) {
@@ -1438,21 +1447,23 @@ void wprowadzanie_liczb()
     }
 }
 
-// Who an answer's message is about: the answer as typed, or, for the rest
-// of a word whose front was read before, that word and what its front did.
+// What an answer's message says first: "odpowiedz "X" na "Q"", the answer
+// as typed and its question; for the rest of a word whose front was read
+// before, that word and what its front did come first.
+std::string odpowiedz_na(std::string_view slowo, std::string_view pytanie)
+{
+    return "odpowiedz " + cytat(slowo) + " na " + cytat(pytanie);
+}
+
 std::string o_odpowiedzi(std::string_view slowo, std::string_view pytanie, const std::optional<Przod>& przed)
 {
-    std::string kto;
     if (!przed) {
-        return "odpowiedz " + cytat(slowo) + " na " + cytat(pytanie);
+        return odpowiedz_na(slowo, pytanie);
     }
-    if (przed->pytanie.empty()) {
-        kto = "element " + cytat(przed->slowo) + " zamknal liste zerem";
-    } else {
-        kto = "odpowiedz " + cytat(przed->slowo) + " na " + cytat(przed->pytanie) + ": przyjeto " +
-              std::to_string(przed->przyjeto);
-    }
-    return kto + "; reszta " + cytat(slowo) + " na " + cytat(pytanie);
+    const std::string zrobil = przed->pytanie.empty() ? "element " + cytat(przed->slowo) + " zamknal liste zerem"
+                                                      : odpowiedz_na(przed->slowo, przed->pytanie) + ": przyjeto " +
+                                                            std::to_string(przed->przyjeto);
+    return zrobil + "; reszta " + cytat(slowo) + " na " + cytat(pytanie);
 }
 
 // Asks a question and reads its whole-number answer; 0 when the answer cannot
@@ -1477,14 +1488,15 @@ std::int32_t odpowiedz(std::string_view pytanie)
     for (auto c = wejscie.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c); c = wejscie.snextc()) {
     }
     const std::size_t cyfra = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
+    std::string tekst;
     if (slowo.empty()) {
-        powiedz("brak odpowiedzi na " + cytat(pytanie) +
-                (wejscie.zawiodlo() ? " (blad odczytu)" : " (koniec wejscia)") + "; przyjeto 0");
+        tekst = "brak odpowiedzi na " + cytat(pytanie) + (wejscie.zawiodlo() ? " (blad odczytu)" : " (koniec wejscia)");
     } else if (cyfra < slowo.size() && slowo[cyfra] >= '0' && slowo[cyfra] <= '9') {
-        powiedz(o_odpowiedzi(slowo, pytanie, przed) + " jest poza zakresem od -2147483648 do 2147483647; przyjeto 0");
+        tekst = o_odpowiedzi(slowo, pytanie, przed) + " jest poza zakresem od -2147483648 do 2147483647";
     } else {
-        powiedz(o_odpowiedzi(slowo, pytanie, przed) + " nie jest liczba calkowita; przyjeto 0");
+        tekst = o_odpowiedzi(slowo, pytanie, przed) + " nie jest liczba calkowita";
     }
+    powiedz(tekst + "; przyjeto 0");
     return 0;
 }
 
@@ -1579,29 +1591,6 @@ bool jednobajtowy(std::string_view nazwa)
            litery.find("WINDOWS125") != std::string::npos || litery.find("KOI8") != std::string::npos;
 }
 
-// Whether the terminal sends UTF-8, as every modern terminal does, unless the
-// user's locale says otherwise: a C locale, or one that is named but was never
-// generated, says nothing of the terminal. The program itself keeps the C
-// locale, so the user's is taken only for this look.
-bool terminal_w_utf8()
-{
-    const char* const nasz = std::setlocale(LC_CTYPE, nullptr);
-    const std::string zapamietany = nasz != nullptr ? nasz : "C";
-    std::string zestaw;
-    if (std::setlocale(LC_CTYPE, "") != nullptr) {
-        zestaw = nl_langinfo(CODESET);
-    } else {
-        for (const char* const zmienna : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-            if (const char* const nazwa = std::getenv(zmienna); nazwa != nullptr && *nazwa != '\0') {
-                zestaw = nazwa;
-                break;
-            }
-        }
-    }
-    static_cast<void>(std::setlocale(LC_CTYPE, zapamietany.c_str()));
-    return !jednobajtowy(zestaw);
-}
-
 // Takes one key from the terminal, a byte at a time, so that whatever was
 // typed after it stays for whoever reads the terminal next: one character,
 // all of its UTF-8 bytes, or the whole escape sequence that a key sends. In
@@ -1626,7 +1615,7 @@ bool wez_klawisz()
         return true;
     }
     const int dalsze = bajt < 0xc2 || bajt > 0xf4 ? 0 : bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : 1;
-    if (dalsze == 0 || !terminal_w_utf8()) {
+    if (dalsze == 0 || !klawisze_w_utf8) {
         return true;
     }
     // A terminal cannot give a byte back, so one that does not continue the
@@ -1875,11 +1864,13 @@ bool terminal(int deskryptor)
 #endif
 }
 
-// Decides, once, what the user's terminal and character set are: whether
-// quotes may show typed text as it is (UTF-8 as the C library takes the
-// user's locale, or a Windows console in code page 65001), and, where
-// SIGPIPE exists, that a reader that goes away ends the program by it.
-// The program itself keeps the C locale.
+// Decides, once, what the user's character set is, from the locale, which
+// the program itself does not keep: whether quotes may show typed text as it
+// is (UTF-8, as the C library takes the locale, or a Windows console in code
+// page 65001), and whether a key at the pause may send several bytes (every
+// modern terminal sends UTF-8, unless the locale names a single-byte set: a
+// C locale, or one named but never generated, says nothing of the terminal).
+// And, where SIGPIPE exists, that a reader that goes away ends the program.
 void przygotuj_terminal()
 {
 #ifdef _WIN32
@@ -1888,10 +1879,20 @@ void przygotuj_terminal()
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
     const char* const nasz = std::setlocale(LC_CTYPE, nullptr);
     const std::string zapamietany = nasz != nullptr ? nasz : "C";
+    std::string zestaw;
     if (std::setlocale(LC_CTYPE, "") != nullptr) {
-        cytaty_w_utf8 = std::string_view{nl_langinfo(CODESET)} == "UTF-8";
+        zestaw = nl_langinfo(CODESET);
+        cytaty_w_utf8 = zestaw == "UTF-8";
+    } else {
+        for (const char* const zmienna : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            if (const char* const nazwa = std::getenv(zmienna); nazwa != nullptr && *nazwa != '\0') {
+                zestaw = nazwa;
+                break;
+            }
+        }
     }
     static_cast<void>(std::setlocale(LC_CTYPE, zapamietany.c_str()));
+    klawisze_w_utf8 = !jednobajtowy(zestaw);
 #endif
 }
 
