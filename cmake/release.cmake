@@ -151,9 +151,12 @@ reports how many it stored, asks for a whole number and a range of
 positions, searches that range in order and reports the position found or
 that the number is not there, then waits for a key. Its messages are in
 Polish. It reads its numbers and answers from standard input and writes
-only to standard output, so scripts can pipe millions of numbers through
-it. To size its store it also reads /proc/meminfo and the files of its
-memory cgroups, and it leaves the system a margin of free memory.")
+the dialogue alone to standard output, so scripts can pipe millions of
+numbers through it; anything else it has to say, such as what it did with
+input it could not use, goes to standard error, and the exit status is 0
+only when nothing was said there. To size its store it also reads
+/proc/meminfo and the files of its memory cgroups, and it leaves the
+system a margin of free memory.")
 include(CPack)
 
 # The whole release, made by the target release: the Debian packages of the

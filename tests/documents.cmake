@@ -6,8 +6,9 @@
 # skipped.
 # The facts come from the program itself, so that only a change of what it
 # does fails here: the messages and the pause's prompt from two runs of it
-# on a terminal (program_screen), the limits from its own source compiled
-# for 64-bit and 32-bit pointer differences (program_limits).
+# on a terminal (program_screen), the messages on standard error from runs
+# on inputs that draw each kind, the limits from its own source compiled for
+# 64-bit and 32-bit pointer differences (program_limits).
 #   cmake -DSOURCE=. -DVERSION=1.1.0 -DPROGRAM=wyszukiwanie -DSCREEN=program_screen -DLIMITS=program_limits
 #         -DWORK=dir [-DGROFF=groff -DPRECONV=preconv] -P documents.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -45,6 +46,64 @@ if(NOT messages OR NOT prompt)
   message(FATAL_ERROR "the program's screens no longer split into its messages and the pause's prompt:\n"
                       "${found}\n${not_found}\nmessages: ${messages}\nprompt: ${prompt}")
 endif()
+
+# What the program says on standard error, with the arguments given, reading
+# the file from and writing standard output to the file to, or nowhere; ';'
+# in a message is kept as @S@, so that a list holds it.
+set(said "")
+function(standard_error_of from to)
+  set(output OUTPUT_QUIET)
+  if(to)
+    set(output OUTPUT_FILE "${to}")
+  endif()
+  execute_process(COMMAND ${PROGRAM} ${ARGN} INPUT_FILE "${from}" ${output} ERROR_VARIABLE errors
+                  RESULT_VARIABLE status)
+  if(NOT status MATCHES "^[12]$" OR NOT errors MATCHES "^(wyszukiwanie: [^\n]*\n)+$")
+    message(FATAL_ERROR "${PROGRAM} ${ARGN} < ${from} ended with ${status} after:\n${errors}")
+  endif()
+  string(REPLACE ";" "@S@" errors "${errors}")
+  string(REGEX REPLACE "\n$" "" errors "${errors}")
+  string(REPLACE "\n" ";" errors "${errors}")
+  set(said ${said} ${errors} PARENT_SCOPE)
+endfunction()
+
+# An item of each kind that ends the list, the end of input before the zero
+# and the answers missing, and answers of each kind.
+foreach(input IN ITEMS "x" "7,5e3" "1.234,56" "1," "1e999" "1e999x" "1" "1 0 x" "1 0 2.5" "1 0 99999999999"
+                       "0x10")
+  file(WRITE "${WORK}/input" "${input}\n")
+  standard_error_of("${WORK}/input" "")
+endforeach()
+# The bad arguments; a directory that cannot be read and a full device, as
+# Linux gives them, for the read and write errors.
+file(WRITE "${WORK}/input" "1 0 1 1 1\n")
+standard_error_of("${WORK}/input" "" plik.txt)
+standard_error_of("${WORK}/input" "" a b)
+standard_error_of("${WORK}" "")
+if(EXISTS /dev/full)
+  standard_error_of("${WORK}/input" /dev/full)
+endif()
+
+# Each message as a pattern of its fixed words: a quote stands for any
+# quote or a placeholder word, a number for any number or N or M, and the
+# reason that ends an error for any word.
+set(stderr_messages "")
+set(stderr_patterns "")
+foreach(line IN LISTS said)
+  string(REGEX REPLACE "^wyszukiwanie: " "" line "${line}")
+  string(REGEX REPLACE "^(blad [a-z ]+): .*$" "\\1: @R@" pattern "${line}")
+  string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "@Q@" pattern "${pattern}")
+  string(REGEX REPLACE "-?[0-9][0-9.e]*" "@N@" pattern "${pattern}")
+  string(REGEX REPLACE "([][.*+?^$()|\\\\])" "\\\\\\1" pattern "${pattern}")
+  string(REPLACE "@Q@" "(\"[^\"]*\"|[a-z]+)" pattern "${pattern}")
+  string(REPLACE "@N@" "-?[0-9NM][0-9.e]*" pattern "${pattern}")
+  string(REPLACE "@R@" "[^ ]+" pattern "${pattern}")
+  list(FIND stderr_patterns "${pattern}" at)
+  if(at LESS 0)
+    list(APPEND stderr_patterns "${pattern}")
+    list(APPEND stderr_messages "${line}")
+  endif()
+endforeach()
 
 # The most numbers the store takes: what the count can say, and on a 32-bit
 # host what a pointer difference can span.
@@ -106,8 +165,17 @@ function(check name text with_prompt)
       list(APPEND missing "\"${message}\"")
     endif()
   endforeach()
+  # A manual page's minus signs, as groff writes them, are the program's.
+  string(REPLACE "−" "-" text "${text}")
+  foreach(pattern message IN ZIP_LISTS stderr_patterns stderr_messages)
+    string(REPLACE "@S@" ";" pattern "${pattern}")
+    if(NOT text MATCHES "${pattern}")
+      list(APPEND missing "\"${message}\" (in these words; its quotes and counts may differ)")
+    endif()
+  endforeach()
   if(missing)
     list(JOIN missing "\n    " missing)
+    string(REPLACE "@S@" ";" missing "${missing}")
     set(failures "${failures}${name} does not state:\n    ${missing}\n" PARENT_SCOPE)
   endif()
 endfunction()
