@@ -433,11 +433,6 @@ std::uint64_t miejsce_danych(bool z_zapasem)
     return miejsce_pod_rlimitem(RLIMIT_DATA, "VmData:", z_zapasem);
 }
 #else
-std::vector<std::string> grupy_pamieci(bool& /*v1*/)
-{
-    return {};
-}
-
 std::uint64_t wolna_pamiec()
 {
     return std::numeric_limits<std::uint64_t>::max();
