@@ -87,17 +87,21 @@ std::int32_t pojemnosc = 0;
 constexpr std::int32_t najwiecej = static_cast<std::int32_t>(
     std::min<std::uintmax_t>(std::numeric_limits<std::int32_t>::max(), PTRDIFF_MAX / sizeof(double)));
 
-// The rest of the store's state, set once by przygotuj_magazyn before the
+// The rest of the store's state, set up by przygotuj_magazyn before the
 // first number: the slots of address space held for it (0: none, the store
-// is a heap block), whether growth was refused for good, the memory that no
-// growth takes, and the memory cgroups whose limits bound it (v1: which
-// files they have).
+// is a heap block), the slots of the steps granted so far, of which the
+// reader is given a few MiB at a time (pojemnosc), whether growth was
+// refused for good, the memory that no growth takes, and the memory cgroups
+// whose limits bound it (v1: which files they have), found for the process's
+// cgroup as /proc/self/cgroup named it.
 struct StanMagazynu {
     std::int32_t zarezerwowane = 0;
+    std::int32_t przyznane = 0;
     bool pelny = false;
     std::uint64_t margines = 0;
     std::vector<std::string> grupy;
     bool v1 = false;
+    std::string grupa_procesu;
 };
 StanMagazynu magazyn;
 
@@ -415,30 +419,80 @@ std::uint64_t miejsce_pod_limitami(const std::vector<std::string>& grupy, bool v
     return wolne;
 }
 
-// How much memory the system can still give, in bytes, measured now.
+// How much memory the system can still give, in bytes, measured now. A
+// process moved to another cgroup is bounded by that group from then on, so
+// its cgroups are found again when /proc/self/cgroup names another.
 std::uint64_t wolna_pamiec()
 {
+    if (std::string grupa = tekst_pliku("/proc/self/cgroup"); grupa != magazyn.grupa_procesu) {
+        magazyn.grupa_procesu = std::move(grupa);
+        magazyn.grupy = grupy_pamieci(magazyn.v1);
+    }
     return std::min(pamiec_systemu(), miejsce_pod_limitami(magazyn.grupy, magazyn.v1));
 }
-#else
-std::vector<std::string> grupy_pamieci(bool& /*v1*/)
+
+// What a limit on the process's size leaves for it to grow by: the limit
+// less the size that the limit counts, from /proc/self/status (VmSize for
+// the address space; VmData for private writable memory, which since Linux
+// 4.7 includes every part of the store made usable), less a slack for what
+// the program still needs beside (a sixteenth of the limit, at least
+// 64 KiB). Everything when there is no limit.
+std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zapasem)
 {
-    return {};
+    rlimit limit{};
+    if (getrlimit(zasob, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<std::uint64_t>::max();
+    }
+    const std::uint64_t zajete = liczba_po_kluczu(tekst_pliku("/proc/self/status"), klucz).value_or(0) * 1024;
+    const std::uint64_t zapas = z_zapasem ? std::max<std::uint64_t>(limit.rlim_cur / 16, std::uint64_t{64} << 10) : 0;
+    const std::uint64_t poza = zajete + zapas;
+    return limit.rlim_cur > poza ? limit.rlim_cur - poza : 0;
 }
 
+std::uint64_t miejsce_adresow(bool z_zapasem)
+{
+    return miejsce_pod_rlimitem(RLIMIT_AS, "VmSize:", z_zapasem);
+}
+
+std::uint64_t miejsce_danych(bool z_zapasem)
+{
+    return miejsce_pod_rlimitem(RLIMIT_DATA, "VmData:", z_zapasem);
+}
+#else
 std::uint64_t wolna_pamiec()
+{
+    return std::numeric_limits<std::uint64_t>::max();
+}
+
+std::uint64_t miejsce_adresow(bool /*z_zapasem*/)
+{
+    return std::numeric_limits<std::uint64_t>::max();
+}
+
+std::uint64_t miejsce_danych(bool /*z_zapasem*/)
 {
     return std::numeric_limits<std::uint64_t>::max();
 }
 #endif
 
+// The input buffer's first block, at most chciany bytes: an eighth of what
+// the limits on the process's size leave, so that a larger limit always
+// leaves the store more.
+std::size_t pierwszy_blok(std::size_t chciany)
+{
+    constexpr std::size_t strona = 4096;
+    const std::uint64_t miejsce = std::min(miejsce_adresow(false), miejsce_danych(false)) / 8 / strona * strona;
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(miejsce, strona, chciany));
+}
+
 // The memory that no growth of the program takes, from what was free at
 // start: a sixteenth, and at least 16 MiB, so that the system keeps room for
-// its caches. It is fixed once, so a neighbour that grows later can still
+// its caches, but never more than an eighth, so that a small cgroup still
+// holds numbers. It is fixed once, so a neighbour that grows later can still
 // take the rest, and swap or the OOM killer can still come.
 std::uint64_t margines_dla(std::uint64_t wolne)
 {
-    return std::max<std::uint64_t>(wolne / 16, std::uint64_t{16} << 20);
+    return std::min(std::max<std::uint64_t>(wolne / 16, std::uint64_t{16} << 20), wolne / 8);
 }
 
 // The most bytes that one growth may take with so much free above a margin:
@@ -455,11 +509,33 @@ std::uint64_t najwiekszy_krok(std::uint64_t wolne, std::uint64_t margines)
     return wolne > margines ? (wolne - margines) / 16 : 0;
 }
 
-// The most bytes that the next growth of the store or of the input buffer
-// may take.
+// The most bytes that the next step of the store may take; no more than the
+// limits on the process's size leave, where they count the step: a limit on
+// private writable memory, and one on the address space where the store is
+// a heap block.
 std::uint64_t pozwolony_krok()
 {
-    return najwiekszy_krok(wolna_pamiec(), magazyn.margines);
+    const std::uint64_t adresy =
+        magazyn.zarezerwowane > 0 ? std::numeric_limits<std::uint64_t>::max() : miejsce_adresow(true);
+    return std::min({najwiekszy_krok(wolna_pamiec(), magazyn.margines), miejsce_danych(true), adresy});
+}
+
+// The room above the margin, measured now: what any growth may take in all.
+std::uint64_t miejsce_nad_marginesem()
+{
+    const std::uint64_t wolne = wolna_pamiec();
+    if (wolne == std::numeric_limits<std::uint64_t>::max()) {
+        return wolne;
+    }
+    return wolne > magazyn.margines ? wolne - magazyn.margines : 0;
+}
+
+// The most bytes by which the input buffer may grow to hold one item: all
+// of the room above the margin, and half of what the limits on the
+// process's size leave, the other half kept for the rest of the program.
+std::uint64_t pozwolony_wzrost_wejscia()
+{
+    return std::min({miejsce_nad_marginesem(), miejsce_danych(false) / 2, miejsce_adresow(false) / 2});
 }
 
 // How the host holds address space for the store, chosen here once. Where it
@@ -517,19 +593,10 @@ bool udostepnij(void* od, std::size_t bajty)
 }
 
 // Under a limit on the address space, what the process holds already and a
-// slack for what it may still need beside the store (a sixteenth of the
-// limit, and at least 8 MiB) stay out.
+// slack for what it may still need beside the store stay out.
 std::size_t adresy_magazynu()
 {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return SIZE_MAX;
-    }
-    const std::uint64_t zajete = liczba_po_kluczu(tekst_pliku("/proc/self/status"), "VmSize:").value_or(0) * 1024;
-    const std::uint64_t zapas = std::max<std::uint64_t>(limit.rlim_cur / 16, std::uint64_t{8} << 20);
-    const std::uint64_t poza = zajete + zapas;
-    return limit.rlim_cur > poza ? static_cast<std::size_t>(std::min<std::uint64_t>(limit.rlim_cur - poza, SIZE_MAX))
-                                 : 0;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(miejsce_adresow(true), SIZE_MAX));
 }
 #else
 void* zajmij_adresy(std::size_t /*bajty*/)
@@ -599,7 +666,8 @@ std::int32_t zarezerwuj()
 bool powieksz(std::int32_t do_miejsca, bool zarezerwowany)
 {
     if (zarezerwowany) {
-        return udostepnij(Tablica + pojemnosc, static_cast<std::size_t>(do_miejsca - pojemnosc) * sizeof(double));
+        return udostepnij(Tablica + magazyn.przyznane,
+                          static_cast<std::size_t>(do_miejsca - magazyn.przyznane) * sizeof(double));
     }
     void* const blok = std::realloc(Tablica, static_cast<std::size_t>(do_miejsca) * sizeof(double));
     if (blok == nullptr) {
@@ -615,9 +683,27 @@ bool powieksz(std::int32_t do_miejsca, bool zarezerwowany)
 // address space for it.
 void przygotuj_magazyn()
 {
-    magazyn.grupy = grupy_pamieci(magazyn.v1);
     magazyn.margines = margines_dla(wolna_pamiec());
     magazyn.zarezerwowane = zarezerwuj();
+}
+
+// How many slots of a granted step the reader is given at a time: the room
+// is measured again after each, so that a limit lowered while the step is
+// filled ends the store where the room ends, its pages past it untouched.
+constexpr std::int32_t kawalek = (std::int32_t{4} << 20) / static_cast<std::int32_t>(sizeof(double));
+
+// Gives the reader the next part of the granted step, as far as the room
+// above the margin, measured now, goes; whether any was given.
+bool odslon(std::int32_t najmniejszy)
+{
+    const std::int32_t zostalo = magazyn.przyznane - pojemnosc;
+    std::uint64_t ile = std::min<std::uint64_t>(static_cast<std::uint64_t>(std::min(zostalo, kawalek)),
+                                                miejsce_nad_marginesem() / sizeof(double));
+    if (ile < static_cast<std::uint64_t>(zostalo)) {
+        ile = ile / static_cast<std::uint64_t>(najmniejszy) * static_cast<std::uint64_t>(najmniejszy);
+    }
+    pojemnosc += static_cast<std::int32_t>(ile);
+    return ile > 0;
 }
 
 // Makes room for a number in slot size, growing the store when it is full;
@@ -628,7 +714,8 @@ void przygotuj_magazyn()
 // the smallest step is refused, or when the memory left allows less than
 // one: a number dropped must never be followed by one stored. Every step is
 // full before the next is asked for, so all that the store has taken counts
-// as used when it is measured.
+// as used when it is measured; a step is given to the reader a few MiB at a
+// time, each measured again (odslon).
 bool zrob_miejsce()
 {
     constexpr std::int32_t najmniejszy = 4096;
@@ -638,6 +725,10 @@ bool zrob_miejsce()
     if (magazyn.pelny) {
         return false;
     }
+    if (pojemnosc < magazyn.przyznane) {
+        magazyn.pelny = !odslon(najmniejszy);
+        return !magazyn.pelny;
+    }
     const std::int32_t reszta = (magazyn.zarezerwowane > 0 ? magazyn.zarezerwowane : najwiecej) - pojemnosc;
     const std::int32_t najmniejszy_krok = std::min(najmniejszy, reszta);
     const std::uint64_t pozwolone = pozwolony_krok() / sizeof(double) / najmniejszy * najmniejszy;
@@ -645,7 +736,9 @@ bool zrob_miejsce()
     krok = static_cast<std::int32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(krok), pozwolone));
     while (najmniejszy_krok > 0 && krok >= najmniejszy_krok) {
         if (powieksz(pojemnosc + krok, magazyn.zarezerwowane > 0)) {
-            pojemnosc += krok;
+            magazyn.przyznane = pojemnosc + krok;
+            // Measured just now.
+            pojemnosc += std::min(krok, kawalek);
             return true;
         }
         krok = krok == najmniejszy_krok ? 0 : std::max(krok / 2, najmniejszy_krok);
@@ -857,7 +950,7 @@ public:
     // smaller one where the limit leaves no room for a large one.
     Wejscie() : odczyt_(rozmiar_odczytu())
     {
-        for (std::size_t rozmiar = odczyt_; bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
+        for (std::size_t rozmiar = pierwszy_blok(odczyt_); bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
             bufor_ = static_cast<char*>(std::malloc(rozmiar));
             rozmiar_ = bufor_ == nullptr ? 0 : rozmiar;
         }
@@ -904,9 +997,8 @@ public:
 
     // Reads more input after what is unread; whether any came. What is
     // unread moves to the front first, and the buffer doubles when it holds
-    // nothing else, as far as the memory left allows (pozwolony_krok). False
-    // at the end of input, after a read error, and when the buffer cannot
-    // grow.
+    // nothing else, or grows as far as the memory left allows. False at the
+    // end of input, after a read error, and when the buffer cannot grow.
     bool doczytaj()
     {
         if (koniec_) {
@@ -915,10 +1007,12 @@ public:
         const std::size_t zostalo = nieprzeczytane().size();
         // UTF-16 input needs room for a whole character of its UTF-8.
         if (rozmiar_ - zostalo < (utf16_ == Utf16::nie ? 1 : 4)) {
-            const std::size_t nowy = rozmiar_ == 0 ? odczyt_ : rozmiar_ * 2;
-            char* const wiekszy = nowy > rozmiar_ && nowy - rozmiar_ <= pozwolony_krok()
-                                      ? static_cast<char*>(std::realloc(bufor_, nowy))
-                                      : nullptr;
+            // Doubled, or as far as the memory left allows (pozwolony_wzrost_wejscia).
+            constexpr std::uint64_t strona = 4096;
+            const std::size_t wzrost = static_cast<std::size_t>(
+                std::min<std::uint64_t>(std::max(rozmiar_, odczyt_), pozwolony_wzrost_wejscia() / strona * strona));
+            const std::size_t nowy = rozmiar_ + std::min(wzrost, SIZE_MAX - rozmiar_);
+            char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
             if (wiekszy == nullptr) {
                 return false;
             }

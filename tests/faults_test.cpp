@@ -145,4 +145,60 @@ TEST(Faults, DataLimitRefusesStepsAndTheAnswersAreRead)
     EXPECT_EQ(r.err, memory_ran_out(stored, fed));
 }
 
+// A larger limit on the process's size never stores fewer numbers: what the
+// program holds beside the store, and the slack it keeps, must not grow
+// faster than the limit.
+struct LimitPair {
+    const char* name;
+    rlim_t RunOptions::*limit;
+    rlim_t smaller;
+    rlim_t larger;
+};
+
+void PrintTo(const LimitPair& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+class LargerLimit : public testing::TestWithParam<LimitPair> {};
+
+TEST_P(LargerLimit, NeverStoresFewer)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
+#endif
+    if (under_emulator()) {
+        GTEST_SKIP() << "the emulator's own memory counts against the limit";
+    }
+    const LimitPair& p = GetParam();
+    constexpr long fed = 2'000'000;
+    const std::string input = numbers_then(fed, "1 1 1");
+    long before = 0;
+    for (const rlim_t limit : {p.smaller, p.larger}) {
+        RunOptions options;
+        options.*p.limit = limit;
+        const Outcome r = run_program(input, options);
+        const long stored = stored_count(r);
+        RecordProperty("stored_" + std::to_string(limit >> 10) + "_kib", std::to_string(stored));
+        ASSERT_EQ(r.signal, 0) << limit << " bytes: killed";
+        EXPECT_GE(stored, before) << limit << " bytes stored fewer than " << p.smaller;
+        EXPECT_GT(stored, 0) << limit << " bytes";
+        EXPECT_EQ(r.exit_code, stored == fed ? 0 : 1) << limit << " bytes";
+        EXPECT_EQ(r.out, dialogue(stored, 1)) << limit << " bytes";
+        EXPECT_EQ(r.err, stored == fed ? "" : memory_ran_out(stored, fed)) << limit << " bytes";
+        before = stored;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, LargerLimit,
+                         testing::Values(
+                             // Too small for the whole list, and for a reservation with a fixed
+                             // slack of 8 MiB beside it: the smaller limit stored more as a heap block.
+                             LimitPair{"address_space_12000_and_16000_kib", &RunOptions::address_space,
+                                       rlim_t{12000} << 10, rlim_t{16000} << 10},
+                             // A first input block of 1 MiB took the data room of the store.
+                             LimitPair{"data_1024_and_1500_kib", &RunOptions::data, rlim_t{1024} << 10,
+                                       rlim_t{1500} << 10}),
+                         [](const testing::TestParamInfo<LimitPair>& p) { return std::string(p.param.name); });
+
 } // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -178,30 +180,57 @@ constexpr std::uint64_t quarter_gib = 256 * mib;
 constexpr long fed = 40'000'000;
 constexpr long sought = 1'000'000;
 
-// The numbers that did not fit are said, and the run fails.
-void expect_answered(const Outcome& r)
+// The numbers that did not fit are said, and the run fails; where all fit,
+// nothing is said. The numbers are 1 to given, and found is sought.
+void expect_answered(const Outcome& r, long given = fed, long found = sought)
 {
-    testing::Test::RecordProperty("stored", std::to_string(stored_count(r)));
+    const long stored = stored_count(r);
+    testing::Test::RecordProperty("stored", std::to_string(stored));
     ASSERT_EQ(r.signal, 0) << "killed";
-    ASSERT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_EQ(r.out, dialogue(stored_count(r), sought));
-    EXPECT_EQ(r.err, memory_ran_out(stored_count(r), fed));
+    ASSERT_EQ(r.exit_code, stored == given ? 0 : 1) << r.err;
+    EXPECT_EQ(r.out, dialogue(stored, stored >= found ? found : 0));
+    EXPECT_EQ(r.err, stored == given ? "" : memory_ran_out(stored, given));
 }
 
-TEST_F(MemoryCgroup, StoresWhatFitsAndIsNeverKilled)
+struct GroupSize {
+    const char* name;
+    std::uint64_t limit;
+    long fed;
+    long sought;
+    // The least the margin can be: a sixteenth of what is free at start,
+    // at least 16 MiB, but at most an eighth, which a small group's is.
+    std::uint64_t least_margin;
+};
+
+void PrintTo(const GroupSize& g, std::ostream* os)
 {
-    make(quarter_gib);
+    *os << g.name;
+}
+
+class GroupSizes : public MemoryCgroup, public testing::WithParamInterface<GroupSize> {};
+
+TEST_P(GroupSizes, StoreWhatFitsAndAreNeverKilled)
+{
+    const GroupSize& g = GetParam();
+    make(g.limit);
     if (IsSkipped()) {
         return;
     }
-    const Outcome r = run_program("", {.cgroup = dir_, .input_file = numbers_file(fed, "1000000 1 40000000")});
-    expect_answered(r);
-    // At least half of what the limit holds, and never more than all of it
-    // less the least margin.
-    EXPECT_GE(stored_count(r), slots() / 2);
+    const std::string answers = std::to_string(g.sought) + " 1 " + std::to_string(g.fed);
+    const Outcome r = run_program("", {.cgroup = dir_, .input_file = numbers_file(g.fed, answers)});
+    expect_answered(r, g.fed, g.sought);
+    // At least half of what the limit or the list holds, and never more than
+    // all of the limit less the least margin.
+    EXPECT_GE(stored_count(r), std::min(slots(), g.fed) / 2);
     EXPECT_LE(stored_count(r), slots());
-    EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
+    EXPECT_LE(stored_count(r), slots_less(g.least_margin)) << "the margin taken";
 }
+
+INSTANTIATE_TEST_SUITE_P(Limits, GroupSizes,
+                         testing::Values(GroupSize{"quarter_gib", quarter_gib, fed, sought, 16 * mib},
+                                         // A margin of at least 16 MiB left nothing for the store here.
+                                         GroupSize{"16_mib", 16 * mib, 1'000'000, 500'000, 0}),
+                         [](const testing::TestParamInfo<GroupSize>& p) { return std::string(p.param.name); });
 
 // A container whose cgroup file system was not mounted again: the program's
 // cgroup reads as "/", and the hierarchy's root, above it, has no limit.
@@ -456,12 +485,14 @@ TEST_F(MemoryCgroup, MemoryHeldInATmpfsIsNotFree)
 
 // One item longer than the memory left is unreadable: like any unreadable
 // item it ends the list, and its line goes with it, but the answers after it
-// are read. 5 is stored before it; 5 is then sought in position 1.
+// are read. 5 is stored before it; 5 is then sought in position 1. One that
+// the memory left can hold is read whole, however long, and the list goes on.
 struct LongItem {
     const char* name;
     std::uint64_t limit;
     std::uint64_t bytes;
     char filler; // the item repeats this, then a 1 follows: digits, or "1," over and over
+    bool fits = false;
 };
 
 void PrintTo(const LongItem& item, std::ostream* os)
@@ -493,12 +524,19 @@ TEST_P(LongItems, AreUnreadableAndTheRestIsRead)
         for (std::uint64_t written = 0; written < item.bytes; written += block.size()) {
             input << block;
         }
-        input << "1 9 9 9\n5 1 1\n";
+        // Read whole, the item is 1, and 4 the fourth number stored.
+        input << (item.fits ? "1 3 4 5 0\n4 1 10\n" : "1 9 9 9\n5 1 1\n");
     }
     const Outcome r = run_program("", {.cgroup = dir_, .input_file = path});
     static_cast<void>(std::remove(path.c_str()));
     RecordProperty("stored", std::to_string(stored_count(r)));
     ASSERT_EQ(r.signal, 0) << "killed";
+    if (item.fits) {
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.out, dialogue(5, 4));
+        EXPECT_EQ(r.err, "");
+        return;
+    }
     ASSERT_EQ(r.exit_code, 1) << r.err;
     EXPECT_EQ(r.out, dialogue(1, 1));
     // The item's first 40 bytes, as the message quotes them.
@@ -516,8 +554,132 @@ INSTANTIATE_TEST_SUITE_P(Items, LongItems,
                              // A run of digits longer than the whole group.
                              LongItem{"digits_300_mb_in_256_mib", quarter_gib, 300'000'000, '0'},
                              // A comma-separated file piped in: its line is one item.
-                             LongItem{"csv_line_100_mb_in_64_mib", 64 * mib, 100'000'000, ','}),
+                             LongItem{"csv_line_100_mb_in_64_mib", 64 * mib, 100'000'000, ','},
+                             // A number of 5 MiB of digits needs an 8 MiB buffer; growing by a
+                             // sixteenth of the room a step refused it with 59 MiB free.
+                             LongItem{"number_5_mib_in_64_mib", 64 * mib, 5'000'000, '0', true}),
                          [](const testing::TestParamInfo<LongItem>& p) { return std::string(p.param.name); });
+
+// A limit that moves while the numbers come: lowered to what the group uses
+// plus 16 MiB, or the program moved into a smaller group. The step that the
+// store was granted before is not yet charged, so filling it past the new
+// room would get the program killed; it must stop storing where the room
+// ends and say so. The numbers, all 1, come through a FIFO: the first part,
+// then the change once the program has read it, then the rest.
+enum class Move { lowered, into_smaller_group };
+
+struct MovingLimit {
+    const char* name;
+    Move move;
+};
+
+void PrintTo(const MovingLimit& m, std::ostream* os)
+{
+    *os << m.name;
+}
+
+class MovingLimits : public MemoryCgroup, public testing::WithParamInterface<MovingLimit> {
+protected:
+    void TearDown() override
+    {
+        if (!smaller_.empty()) {
+            rmdir(smaller_.c_str());
+        }
+        MemoryCgroup::TearDown();
+    }
+
+    std::string smaller_;
+};
+
+TEST_P(MovingLimits, EndTheStoreWhereTheRoomEnds)
+{
+    const MovingLimit& m = GetParam();
+    make(std::uint64_t{1} << 30);
+    if (IsSkipped()) {
+        return;
+    }
+    if (m.move == Move::into_smaller_group) {
+        smaller_ = dir_ + "-smaller";
+        ASSERT_EQ(mkdir(smaller_.c_str(), 0755), 0) << smaller_ << ": " << std::strerror(errno);
+        std::ofstream(smaller_ + (v1_ ? "/memory.limit_in_bytes" : "/memory.max")) << quarter_gib << std::flush;
+        std::ofstream(smaller_ + (v1_ ? "/memory.memsw.limit_in_bytes" : "/memory.swap.max"))
+            << (v1_ ? std::to_string(quarter_gib) : "0") << std::flush;
+    }
+    // In blocks of 524,288 numbers: 16,777,216 before the change, early in a
+    // step of about 6,800,000 slots, and 62,914,560 in all.
+    constexpr long block = 1 << 19;
+    constexpr long before = 32 * block;
+    constexpr long given = 120 * block;
+    const std::string fifo = testing::TempDir() + "moving_limit." + std::to_string(getpid());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    std::promise<pid_t> started;
+    std::uint64_t lowered_to = 0;
+    std::atomic<bool> fed_all = false;
+    std::thread feeder([&, program = started.get_future()]() mutable {
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        if (fd < 0) {
+            return;
+        }
+        const pid_t pid = program.get();
+        std::string ones;
+        for (long i = 0; i < block; ++i) {
+            ones += "1\n";
+        }
+        bool reader_there = true;
+        const auto send = [&](std::string_view text) {
+            while (reader_there && !text.empty()) {
+                const ssize_t n = write(fd, text.data(), text.size());
+                reader_there = n > 0;
+                text.remove_prefix(reader_there ? static_cast<std::size_t>(n) : text.size());
+            }
+        };
+        for (long sent = 0; sent < given && reader_there; sent += block) {
+            if (sent == before) {
+                // What is in the pipe and the program's buffer is read by now.
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                if (m.move == Move::lowered) {
+                    const std::string usage = contents(dir_ + (v1_ ? "/memory.usage_in_bytes" : "/memory.current"));
+                    lowered_to = std::stoull(usage) + 16 * mib;
+                    static_cast<void>(
+                        write_file(v1_ ? "memory.limit_in_bytes" : "memory.max", std::to_string(lowered_to)));
+                } else {
+                    std::ofstream(smaller_ + "/cgroup.procs") << pid << std::flush;
+                }
+            }
+            send(ones);
+        }
+        send("0\n1 1 " + std::to_string(given) + "\n");
+        close(fd);
+        fed_all = true;
+    });
+    RunOptions options{.cgroup = dir_, .input_file = fifo};
+    options.before_start = [&](pid_t pid) { started.set_value(pid); };
+    const Outcome r = run_program("", options);
+    // The writer, still waiting for its reader if the program never opened
+    // the FIFO, or writing to one that was killed, gets a reader that drains it.
+    const int drain = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    for (char buffer[65536]; !fed_all;) {
+        if (read(drain, buffer, sizeof buffer) <= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    feeder.join();
+    close(drain);
+    static_cast<void>(std::remove(fifo.c_str()));
+    RecordProperty("lowered_to", std::to_string(lowered_to));
+    expect_answered(r, given, 1);
+    EXPECT_GE(stored_count(r), before / 2);
+    // Past the lowered limit, only what the chunk being filled held.
+    if (m.move == Move::lowered) {
+        EXPECT_LE(stored_count(r), before + static_cast<long>(16 * mib / sizeof(double)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, MovingLimits,
+                         testing::Values(MovingLimit{"lowered_to_usage_and_16_mib", Move::lowered},
+                                         MovingLimit{"moved_from_1_gib_into_256_mib", Move::into_smaller_group}),
+                         [](const testing::TestParamInfo<MovingLimit>& p) { return std::string(p.param.name); });
 
 // Layouts this machine lacks, shown to the program in a mount namespace of its
 // own: a /proc/meminfo, a /proc/self/cgroup, a /proc/self/mountinfo and a
