@@ -49,6 +49,8 @@
 
 namespace {
 
+// Types and state.
+
 // What one read of standard input gave: the bytes, and the system's error
 // that ended it, if one did.
 struct Odczyt {
@@ -56,24 +58,23 @@ struct Odczyt {
     int blad = 0;
 };
 
-bool terminal(int deskryptor);
-void przygotuj_terminal();
-int zapisz_calosc(int deskryptor, std::string_view tekst);
-Odczyt odczytaj(char* dokad, std::size_t ile);
-bool czeka_na_odczyt();
-void powiedz(std::string_view tekst);
-void oproznij_wyjscie();
-std::uint64_t entery_z_terminala();
+// The byte order of UTF-16 input, which is read as its UTF-8 text.
+enum class Utf16 { nie, le, be };
 
-// What standard input and output are, decided once.
-const bool wejscie_z_terminala = terminal(0);
-const bool wyjscie_na_terminal = terminal(1);
-const bool bledy_na_terminal = terminal(2);
-// Set by przygotuj_terminal.
-bool cytaty_w_utf8 = false;
-#ifndef _WIN32
-bool klawisze_w_utf8 = true;
-#endif
+// A word whose front was read, as a number of the list or as an answer, and
+// whose rest is left for the next read, as 7 of "7,5", 2 of "2.5" or the
+// closing 0 of "0x10": the word as typed, cut to what a hint may need, for
+// the message about its rest; which question took the front (none: the
+// list), and what it took.
+struct Przod {
+    std::string slowo;
+    bool caly = false;
+    std::string_view pytanie{};
+    std::int32_t przyjeto = 0;
+};
+
+// The longest word that a hint is worked out for.
+constexpr std::size_t najdluzsze_do_podpowiedzi = 256;
 
 // The store: slots 0 to size - 1 hold the numbers in the order entered, and
 // the slots up to pojemnosc - 1 are usable, which the reader fills without
@@ -104,6 +105,1486 @@ struct StanMagazynu {
     std::string grupa_procesu;
 };
 StanMagazynu magazyn;
+
+// What the output side knows: whether the dialogue's last line may still be
+// open on the screen, how many of the user's Enters the reader had seen when
+// it was written, whether standard output failed, and the exit status that
+// what was said calls for.
+struct StanWyjscia {
+    bool wiersz_otwarty = false;
+    std::uint64_t entery_przy_pisaniu = 0;
+    bool zawiodlo = false;
+    int kod = 0;
+};
+StanWyjscia stan_wyjscia;
+
+// The output side: the dialogue is gathered in wyjscie, behind std::cout,
+// and sent by oproznij_wyjscie, which waits for a standard output left
+// non-blocking instead of losing the dialogue. Messages go straight to
+// standard error, a line each, so that standard output stays the dialogue
+// alone.
+std::stringbuf wyjscie;
+
+// The most bytes of typed text that a message shows.
+constexpr std::size_t najdluzszy_cytat = 40;
+
+// What standard input and output are, decided once, by a host primitive.
+bool terminal(int deskryptor);
+const bool wejscie_z_terminala = terminal(0);
+const bool wyjscie_na_terminal = terminal(1);
+const bool bledy_na_terminal = terminal(2);
+// Set by przygotuj_terminal.
+bool cytaty_w_utf8 = false;
+#ifndef _WIN32
+bool klawisze_w_utf8 = true;
+#endif
+
+// Standard input through one buffer. The numbers are read in place from it,
+// the answers through std::cin.
+class Wejscie final : public std::streambuf {
+public:
+    // The first block is taken before the store holds its address space, so
+    // that a limit on that space never leaves the input without a buffer; a
+    // smaller one where the limit leaves no room for a large one.
+    Wejscie();
+    Wejscie(const Wejscie&) = delete;
+    Wejscie& operator=(const Wejscie&) = delete;
+    ~Wejscie() override
+    {
+        std::free(bufor_);
+        std::free(surowe_);
+    }
+
+    [[nodiscard]] std::string_view nieprzeczytane() const
+    {
+        return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
+    }
+
+    void pomin(std::size_t ile) { setg(eback(), gptr() + ile, egptr()); }
+
+    [[nodiscard]] bool wyczerpane() const { return koniec_; }
+
+    // Whether the input ended with a read error, which was said.
+    [[nodiscard]] bool zawiodlo() const { return zawiodlo_; }
+
+    // How many lines the user ended with Enter at the terminal after the
+    // program had waited for them, so after what it had written.
+    [[nodiscard]] std::uint64_t entery() const { return entery_; }
+
+    // From here on the input is UTF-16 in this byte order: what is unread
+    // is taken as its first bytes. False when there is no memory for that.
+    bool czytaj_utf16(Utf16 kolejnosc);
+
+    // Reads more input after what is unread; whether any came. What is
+    // unread moves to the front first, and the buffer doubles when it holds
+    // nothing else, or grows as far as the memory left allows. False at the
+    // end of input, after a read error, and when the buffer cannot grow.
+    bool doczytaj();
+
+protected:
+    int_type underflow() override;
+
+private:
+    // Reads UTF-16 and writes its UTF-8 into dokad, whole characters only;
+    // what cannot be read as UTF-16, an odd byte at the end or half of a
+    // pair, becomes U+FFFD. Bytes not yet used wait in surowe_.
+    Odczyt odczytaj_utf16(char* dokad, std::size_t ile);
+
+    static void napisz_utf8(std::uint32_t kod, std::size_t bajty, char* dokad);
+
+    const std::size_t odczyt_;
+    char* bufor_ = nullptr;
+    std::size_t rozmiar_ = 0;
+    bool koniec_ = false;
+    bool zawiodlo_ = false;
+    std::uint64_t entery_ = 0;
+    Utf16 utf16_ = Utf16::nie;
+    char* surowe_ = nullptr;
+    std::size_t surowych_ = 0;
+    bool surowe_koniec_ = false;
+};
+
+// The reader behind std::cin, of static storage like the store, so that the
+// parts that read, and the output side that asks what was typed, reach it.
+Wejscie wejscie;
+
+// The word whose rest the next read takes: kept by the read of a number or
+// an answer, and taken by the next one.
+std::optional<Przod> przod;
+
+// Numbers read when the store could take no more, so that the end of the
+// list can say how many the search will not see.
+std::uint64_t pominiete = 0;
+
+#ifndef _WIN32
+// The signals, besides the real-time ones, whose default would end the
+// program during the pause, and Ctrl-Z's, which stops it. Each is taken
+// through a pipe that the wait watches, so that the terminal is put back
+// before the signal acts. SIGIO is SIGPOLL on some systems and ignored by
+// default on others; either way it acts as it would have.
+constexpr int przerwania[] = {
+    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// A signal taken for the pause, and how it was handled before. Room for every
+// real-time signal of the systems known (62 at most); any beyond act as they
+// would without the pause.
+struct Przejety {
+    int sygnal;
+    struct sigaction dawna;
+};
+Przejety przejete[std::size(przerwania) + 64];
+std::size_t ile_przejetych = 0;
+volatile std::sig_atomic_t sygnaly_do = -1;
+#endif
+
+// Declarations, in the order of the definitions below.
+
+// The arguments.
+bool tylko_dialog(int argc, char* argv[]);
+int status_po_argumentach(int argc, char* argv[]);
+
+// The dialogue and the messages.
+std::string powod(int blad);
+void pisz(std::string_view tekst);
+void oproznij_wyjscie();
+bool wiersz_do_zamkniecia();
+void powiedz(std::string_view tekst);
+std::size_t znak_utf8(std::string_view tekst);
+std::string cytat(std::string_view tekst);
+std::string przyciety(std::string tekst);
+
+// The entry of the numbers.
+void wprowadzanie_liczb();
+void pomin_znacznik_kolejnosci(Wejscie& we);
+std::optional<double> nastepna_liczba(Wejscie& we);
+void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int32_t przyjeto);
+void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed);
+std::string zapisanych();
+std::string konczy_liste();
+std::string podpowiedz(std::string_view przed, std::string_view reszta);
+std::string bez_separatorow_tysiecy(std::string_view slowo);
+bool jest_liczba(std::string_view tekst);
+std::size_t dlugosc_liczby(std::string_view slowo);
+std::optional<double> wartosc(std::string_view tekst);
+std::size_t dlugosc_prostej_liczby(std::string_view tekst, double& liczba);
+void wczytaj_proste(Wejscie& we);
+std::string_view slowo_z(std::string_view tekst);
+
+// The reader.
+std::size_t rozmiar_odczytu();
+std::uint64_t entery_z_terminala();
+bool bialy(int c);
+bool pomin_biale(Wejscie& we);
+std::optional<std::string_view> cale_slowo(Wejscie& we);
+void pomin_linie(Wejscie& we);
+
+// The answers, the search and the pause.
+std::string odpowiedz_na(std::string_view slowo, std::string_view pytanie);
+std::string o_odpowiedzi(std::string_view slowo, std::string_view pytanie, const std::optional<Przod>& przed);
+std::int32_t odpowiedz(std::string_view pytanie);
+std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t szukana);
+void pauza();
+#ifndef _WIN32
+void zapisz_sygnal(int sygnal);
+int bajt_zaraz();
+bool jednobajtowy(std::string_view nazwa);
+bool wez_klawisz();
+void przejmij(int sygnal, const struct sigaction& nasza);
+bool przejmij_sygnaly(int (&rura)[2]);
+void oddaj_sygnaly();
+termios surowy(const termios& dawne);
+void przepusc(int sygnal, const termios& dawne, const termios& surowe);
+bool czekaj_na_klawisz(int sygnaly, const termios& dawne, const termios& surowe);
+void przywroc(int (&rura)[2], const termios& dawne);
+#endif
+
+// The store and the memory it may take.
+void przygotuj_magazyn();
+bool zrob_miejsce();
+bool odslon(std::int32_t najmniejszy);
+bool powieksz(std::int32_t do_miejsca, bool zarezerwowany);
+std::int32_t zarezerwuj();
+#ifdef __linux__
+std::string tekst_pliku(const std::string& sciezka);
+std::optional<std::uint64_t> liczba_po_kluczu(std::string_view tekst, std::string_view klucz);
+bool na_liscie(std::string_view lista, std::string_view element);
+std::pair<std::string, std::string> grupa_procesu();
+std::vector<std::pair<std::string, std::string>> montowania_hierarchii(const std::string& kontrolery);
+bool ma_proces(const std::filesystem::path& katalog, std::string_view pid);
+std::string katalog_nazwany(const std::pair<std::string, std::string>& miejsce, const std::string& sciezka);
+std::optional<std::size_t> glebokosc_przestrzeni(std::string_view korzen);
+std::string katalog_z_procesem(const std::string& punkt, std::optional<std::size_t> glebokosc,
+                               const std::string& sciezka, std::string_view pid);
+std::pair<std::string, std::string> katalog_procesu(const std::vector<std::pair<std::string, std::string>>& miejsca,
+                                                    const std::string& sciezka);
+std::optional<std::uint64_t> limit_grupy(const std::string& katalog, bool v1);
+std::vector<std::string> poziomy_z_limitem(std::string poziom, const std::string& punkt, bool v1);
+std::vector<std::string> grupy_pamieci(bool& v1);
+std::uint64_t pamiec_systemu();
+std::uint64_t miejsce_pod_limitami(const std::vector<std::string>& grupy, bool v1);
+std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zapasem);
+#endif
+std::uint64_t wolna_pamiec();
+std::uint64_t miejsce_adresow(bool z_zapasem);
+std::uint64_t miejsce_danych(bool z_zapasem);
+std::size_t pierwszy_blok(std::size_t chciany);
+std::uint64_t margines_dla(std::uint64_t wolne);
+std::uint64_t najwiekszy_krok(std::uint64_t wolne, std::uint64_t margines);
+std::uint64_t pozwolony_krok();
+std::uint64_t miejsce_nad_marginesem();
+std::uint64_t pozwolony_wzrost_wejscia();
+
+// Each host's primitives.
+void* zajmij_adresy(std::size_t bajty);
+void oddaj_adresy(void* blok, std::size_t bajty);
+bool udostepnij(void* od, std::size_t bajty);
+std::size_t adresy_magazynu();
+void przygotuj_terminal();
+int zapisz_calosc(int deskryptor, std::string_view tekst);
+Odczyt odczytaj(char* dokad, std::size_t ile);
+bool czeka_na_odczyt();
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Given back at the end, as the streams outlive the buffers.
+    std::streambuf* const konsola = std::cout.rdbuf(&wyjscie);
+    przygotuj_terminal();
+    if (!tylko_dialog(argc, argv)) {
+        const int kod = status_po_argumentach(argc, argv);
+        std::cout.rdbuf(konsola);
+        return kod;
+    }
+    przygotuj_magazyn();
+    std::streambuf* const klawiatura = std::cin.rdbuf(&wejscie);
+
+    pisz("Wprowadz liczby z ktorych chcesz wyszukiwac");
+    wprowadzanie_liczb();
+    pisz("Wprowadziles " + std::to_string(size) + " liczb");
+
+    const std::int32_t szukana = odpowiedz("Podaj liczbe do wyszukania");
+    const std::int32_t od = odpowiedz("Podaj od ktorego miejsca chcesz szukac");
+    const std::int32_t do_miejsca = odpowiedz("Podaj do ktorego miejsca chcesz szukac");
+
+    const std::int32_t pozycja = sekwencyjne(od, do_miejsca, szukana);
+    if (pozycja == 0) {
+        pisz("Szukanej liczby nie ma posrod podanego zbioru");
+    } else {
+        pisz("Szukana liczba znajduje sie na pozycji: " + std::to_string(pozycja));
+    }
+    pauza();
+    oproznij_wyjscie();
+    std::cin.rdbuf(klawiatura);
+    std::cout.rdbuf(konsola);
+    return stan_wyjscia.kod;
+}
+
+namespace {
+
+// The arguments.
+
+// What -h, --help and /? write.
+constexpr std::string_view uzycie = "Uzycie: wyszukiwanie [-h | --help | /? | --version]\n"
+                                    "\n"
+                                    "Pyta o liczby rzeczywiste i przyjmuje je az do zera, ktore konczy liste.\n"
+                                    "Potem pyta o liczbe calkowita do wyszukania oraz o pierwsze i ostatnie\n"
+                                    "miejsce zakresu (liczone od 1) i podaje, na ktorym miejscu ja znalazl,\n"
+                                    "albo ze jej tam nie ma.\n"
+                                    "Liczby czyta ze standardowego wejscia: wpisz je albo przekieruj plik,\n"
+                                    "na przyklad: wyszukiwanie < plik.txt\n"
+                                    "Ulamek pisze sie z kropka: 3.5, nie 3,5.\n"
+                                    "\n"
+                                    "  -h, --help, /?  ten opis\n"
+                                    "  --version       nazwa i wersja programu\n";
+
+// Whether the arguments ask for the dialogue, as none do: "-", standard
+// input, and "--", the end of options, as every filter takes them.
+bool tylko_dialog(int argc, char* argv[])
+{
+    const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
+    return argumenty.empty() || argumenty == std::vector<std::string_view>{"-"} ||
+           argumenty == std::vector<std::string_view>{"--"} || argumenty == std::vector<std::string_view>{"--", "-"};
+}
+
+// A request for help or for the version, alone, is answered. Anything else,
+// most likely a file named where it was meant to be redirected, starts no
+// dialogue. The exit status.
+int status_po_argumentach(int argc, char* argv[])
+{
+    const std::string_view argument = argv[1];
+    if (argc == 2 && (argument == "-h" || argument == "--help" || argument == "/?")) {
+        pisz(uzycie);
+    } else if (argc == 2 && argument == "--version") {
+        pisz("wyszukiwanie " WYSZUKIWANIE_WERSJA "\n");
+    } else {
+        powiedz(argc > 2 ? std::string("za duzo argumentow") : "nieznany argument " + cytat(argument));
+        powiedz("liczby czyta sie ze standardowego wejscia, np. wyszukiwanie < plik.txt; opis: wyszukiwanie --help");
+        return 2;
+    }
+    oproznij_wyjscie();
+    return stan_wyjscia.kod;
+}
+
+// The dialogue on standard output, and the messages on standard error.
+
+// The system's reasons that a user meets, in the program's own words; the
+// system's text for any other.
+std::string powod(int blad)
+{
+    struct Powod {
+        int blad;
+        const char* tekst;
+    };
+    static constexpr Powod znane[] = {
+        {ENOSPC, "brak miejsca na urzadzeniu"},
+        {EPIPE, "odbiorca zamknal potok"},
+        {EBADF, "deskryptor zamkniety lub bledny"},
+        {EISDIR, "to jest katalog"},
+        {EIO, "blad wejscia-wyjscia"},
+        {ECONNRESET, "polaczenie zerwane przez druga strone"},
+        {EAGAIN, "potok jest pelny lub pusty, a nie wolno na niego czekac"},
+        {EWOULDBLOCK, "potok jest pelny lub pusty, a nie wolno na niego czekac"},
+        {EACCES, "brak uprawnien"},
+        {EPERM, "brak uprawnien"},
+    };
+    for (const Powod& p : znane) {
+        if (p.blad == blad) {
+            return p.tekst;
+        }
+    }
+    return std::strerror(blad);
+}
+
+void pisz(std::string_view tekst)
+{
+    std::cout << tekst;
+    stan_wyjscia.wiersz_otwarty = !tekst.ends_with('\n');
+    stan_wyjscia.entery_przy_pisaniu = entery_z_terminala();
+}
+
+// Sends what the dialogue has written so far. A reader that went away ends
+// the program as it ends any filter, by SIGPIPE where there is one;
+// otherwise, as where SIGPIPE is ignored, quietly with status 1.
+void oproznij_wyjscie()
+{
+    const std::string_view tekst = wyjscie.view();
+    if (tekst.empty() || stan_wyjscia.zawiodlo) {
+        wyjscie.str({});
+        return;
+    }
+    const int blad = zapisz_calosc(1, tekst);
+    wyjscie.str({});
+    if (blad == 0) {
+        return;
+    }
+    stan_wyjscia.zawiodlo = true;
+    if (blad == EPIPE) {
+        stan_wyjscia.kod = 1;
+    } else {
+        powiedz("blad zapisu na standardowe wyjscie: " + powod(blad));
+    }
+}
+
+// Whether a message must first end the dialogue's line: at a terminal, when
+// the prompt's line is still open, as it is unless the user pressed Enter
+// after it was written. An answer typed ahead was echoed before the prompt.
+bool wiersz_do_zamkniecia()
+{
+    return stan_wyjscia.wiersz_otwarty && entery_z_terminala() == stan_wyjscia.entery_przy_pisaniu &&
+           wyjscie_na_terminal && bledy_na_terminal;
+}
+
+// Says something to the user on standard error, and so makes the exit
+// status 1. The dialogue written so far goes first, so that the message
+// stands after what it is about. Messages are in Polish without diacritics,
+// as the dialogue is, which a console shows in any code page.
+void powiedz(std::string_view tekst)
+{
+    oproznij_wyjscie();
+    std::string linia = wiersz_do_zamkniecia() ? "\nwyszukiwanie: " : "wyszukiwanie: ";
+    linia += tekst;
+    linia += '\n';
+    static_cast<void>(zapisz_calosc(2, linia));
+    stan_wyjscia.wiersz_otwarty = false;
+    stan_wyjscia.kod = std::max(stan_wyjscia.kod, 1);
+}
+
+// The length of the printable UTF-8 character that starts tekst; 0 for a
+// byte that starts none, for a control character and for the invisible ones
+// that can turn or hide the text around them.
+std::size_t znak_utf8(std::string_view tekst)
+{
+    const auto bajt = [&](std::size_t i) { return static_cast<unsigned char>(tekst[i]); };
+    const unsigned char pierwszy = bajt(0);
+    const std::size_t dlugosc = pierwszy < 0xc2   ? 0
+                                : pierwszy < 0xe0 ? 2
+                                : pierwszy < 0xf0 ? 3
+                                : pierwszy < 0xf5 ? 4
+                                                  : 0;
+    if (dlugosc == 0 || tekst.size() < dlugosc) {
+        return 0;
+    }
+    std::uint32_t kod = pierwszy & (0x7fU >> dlugosc);
+    for (std::size_t i = 1; i < dlugosc; ++i) {
+        if ((bajt(i) & 0xc0U) != 0x80U) {
+            return 0;
+        }
+        kod = (kod << 6U) | (bajt(i) & 0x3fU);
+    }
+    constexpr std::uint32_t najmniejszy[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool niewidoczny = kod < 0xa0 || (kod >= 0x200b && kod <= 0x200f) || (kod >= 0x2028 && kod <= 0x202e) ||
+                             (kod >= 0x2060 && kod <= 0x206f) || kod == 0xfeff || (kod >= 0xfff9 && kod <= 0xfffb);
+    const bool zastepczy = kod >= 0xd800 && kod <= 0xdfff;
+    return kod < najmniejszy[dlugosc] || kod > 0x10ffff || zastepczy || niewidoczny ? 0 : dlugosc;
+}
+
+// Typed text in a message: quoted, cut to a few dozen bytes but never inside
+// a character, printable characters as typed where the user's character set
+// is UTF-8, and every other byte that a console might not show as \xHH.
+std::string cytat(std::string_view tekst)
+{
+    std::string wynik = "\"";
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        const auto bajt = static_cast<unsigned char>(tekst[i]);
+        const std::size_t znak = cytaty_w_utf8 ? znak_utf8(tekst.substr(i)) : 0;
+        if (i + std::max<std::size_t>(znak, 1) > najdluzszy_cytat) {
+            break;
+        }
+        if (znak > 0) {
+            wynik += tekst.substr(i, znak);
+            i += znak;
+            continue;
+        }
+        if (bajt == '"' || bajt == '\\') {
+            wynik += '\\';
+            wynik += static_cast<char>(bajt);
+        } else if (bajt >= 0x20 && bajt < 0x7f) {
+            wynik += static_cast<char>(bajt);
+        } else {
+            constexpr std::string_view cyfry = "0123456789abcdef";
+            wynik += "\\x";
+            wynik += cyfry[bajt >> 4U];
+            wynik += cyfry[bajt & 0xfU];
+        }
+        ++i;
+    }
+    return wynik + (i < tekst.size() ? "...\"" : "\"");
+}
+
+// Text that the program made from typed text, cut as a quote is.
+std::string przyciety(std::string tekst)
+{
+    if (tekst.size() > najdluzszy_cytat) {
+        tekst.resize(najdluzszy_cytat);
+        tekst += "...";
+    }
+    return tekst;
+}
+
+// The entry of the numbers.
+
+// Reads up to the closing zero. When the store can grow no more it reads on,
+// storing nothing, so that what follows the zero is still left for the answers.
+void wprowadzanie_liczb()
+{
+    pomin_znacznik_kolejnosci(wejscie);
+    for (;;) {
+        if (zrob_miejsce()) {
+            wczytaj_proste(wejscie);
+        }
+        const std::optional<double> liczba = nastepna_liczba(wejscie);
+        if (!liczba || *liczba == 0) {
+            break;
+        }
+        if (zrob_miejsce()) {
+            Tablica[size] = *liczba;
+            ++size;
+        } else {
+            ++pominiete;
+        }
+    }
+    if (pominiete > 0) {
+        const std::string ile = zapisanych() + ", pominietych: " + std::to_string(pominiete) + ")";
+        const std::string dlaczego = size == std::numeric_limits<std::int32_t>::max() ? "niz program umie policzyc"
+                                     : size == najwiecej                              ? "niz miesci program 32-bitowy"
+                                                                                      : "";
+        powiedz((dlaczego.empty() ? "zabraklo pamieci na cala liste " : "lista ma wiecej liczb, " + dlaczego + " ") +
+                ile + "; wyszukiwanie obejmie tylko zapisane");
+    }
+}
+
+// A byte-order mark at the very start of the input, also when it comes in
+// pieces: UTF-8's, which some editors write, is skipped; after UTF-16's the
+// input is read as its text.
+void pomin_znacznik_kolejnosci(Wejscie& we)
+{
+    constexpr std::string_view znaczniki[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    const auto moze_byc = [&] {
+        return std::any_of(std::begin(znaczniki), std::end(znaczniki), [&](std::string_view z) {
+            return we.nieprzeczytane().size() < z.size() && z.starts_with(we.nieprzeczytane());
+        });
+    };
+    while (moze_byc() && we.doczytaj()) {
+    }
+    const std::string_view poczatek = we.nieprzeczytane();
+    if (poczatek.starts_with(znaczniki[0])) {
+        we.pomin(znaczniki[0].size());
+    } else if (poczatek.starts_with(znaczniki[1]) || poczatek.starts_with(znaczniki[2])) {
+        const Utf16 kolejnosc = poczatek.starts_with(znaczniki[1]) ? Utf16::le : Utf16::be;
+        we.pomin(2);
+        if (!we.czytaj_utf16(kolejnosc)) {
+            powiedz("zabraklo pamieci, by czytac wejscie w UTF-16; zapisz plik jako UTF-8");
+        }
+    }
+}
+
+// The next real number, read as formatted extraction reads a double; nothing
+// at the end of input or for an unreadable item, which takes the rest of its
+// line with it. Either is said, unless a read error ended the input, which
+// was said where it arose.
+std::optional<double> nastepna_liczba(Wejscie& we)
+{
+    const std::optional<Przod> przed = std::exchange(przod, std::nullopt);
+    const std::optional<std::string_view> slowo = cale_slowo(we);
+    if (!slowo) {
+        powiedz("element " + cytat(we.nieprzeczytane()) + " jest za dlugi na dostepna pamiec" + konczy_liste());
+        pomin_linie(we);
+        return std::nullopt;
+    }
+    if (slowo->empty()) {
+        if (!we.zawiodlo()) {
+            powiedz("wejscie skonczylo sie przed zerem, ktore konczy liste " + zapisanych() + ")");
+        }
+        return std::nullopt;
+    }
+    const std::size_t dlugosc = dlugosc_liczby(*slowo);
+    const std::optional<double> liczba = wartosc(slowo->substr(0, dlugosc));
+    if (!liczba) {
+        powiedz_o_nieczytelnym(slowo_z(*slowo), przed);
+        we.pomin(dlugosc);
+        pomin_linie(we);
+        return std::nullopt;
+    }
+    const std::string_view cale = slowo_z(*slowo);
+    const std::string_view reszta = cale.substr(dlugosc);
+    if (!reszta.empty() && !wartosc(reszta.substr(0, dlugosc_liczby(reszta)))) {
+        zapamietaj_przod(cale, {}, 0);
+    }
+    we.pomin(dlugosc);
+    return liczba;
+}
+
+// Keeps the word whose front is read now, for the read of its rest.
+void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int32_t przyjeto)
+{
+    przod = Przod{std::string(slowo.substr(0, najdluzsze_do_podpowiedzi)), slowo.size() <= najdluzsze_do_podpowiedzi,
+                  pytanie, przyjeto};
+}
+
+// Says why the list ended at an item that is no number: the item, the word
+// whose rest it is, how many numbers were stored, that its line goes, and a
+// hint where one fits. An item that starts as a number too large or too
+// close to zero for a double is called that, whatever follows.
+void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed)
+{
+    std::string tekst = "element " + cytat(slowo);
+    if (przed) {
+        tekst += " w " + cytat(przed->slowo);
+    }
+    const std::string_view liczba = slowo.substr(0, dlugosc_liczby(slowo));
+    const bool zapisana = liczba.find_first_of("0123456789") != std::string_view::npos &&
+                          ((liczba.back() >= '0' && liczba.back() <= '9') || liczba.back() == '.');
+    if (!zapisana) {
+        tekst += " nie jest liczba";
+    } else if (liczba.size() == slowo.size()) {
+        tekst += " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac,";
+    } else {
+        tekst += " zaczyna sie od liczby zbyt duzej lub zbyt bliskiej zeru, by ja zapamietac,";
+    }
+    tekst += konczy_liste();
+    if (przed && przed->caly && przed->pytanie.empty() && slowo.size() <= najdluzsze_do_podpowiedzi) {
+        tekst += podpowiedz(std::string_view{przed->slowo}.substr(0, przed->slowo.size() - slowo.size()), slowo);
+    }
+    powiedz(tekst);
+}
+
+// "(zapisanych liczb: N": how far the list got, in every message about it.
+std::string zapisanych()
+{
+    return "(zapisanych liczb: " + std::to_string(size);
+}
+
+// The end of every message about an item that ends the list.
+std::string konczy_liste()
+{
+    return " i konczy liste " + zapisanych() + "); reszta wiersza zostala pominieta";
+}
+
+// A hint for the rest of a number that starts with a comma, as other
+// notations write numbers: a thousands separator, a decimal comma, or a
+// comma between numbers. Empty where none fits, so that no hint names a
+// text that the program would not read as one number.
+std::string podpowiedz(std::string_view przed, std::string_view reszta)
+{
+    if (przed.empty() || !reszta.starts_with(',')) {
+        return {};
+    }
+    const std::string separator = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
+    const std::string_view po = reszta.substr(1);
+    if (po.empty()) {
+        return separator;
+    }
+    if (const std::string liczba = bez_separatorow_tysiecy(std::string(przed) + std::string(reszta)); !liczba.empty()) {
+        return "; program nie obsluguje separatora tysiecy, napisz: " + liczba;
+    }
+    if (przed.find_first_of(".eE") == std::string_view::npos) {
+        std::string ulamek = std::string(przed) + "." + std::string(po);
+        if (jest_liczba(ulamek)) {
+            return "; ulamek pisze sie z kropka: " + przyciety(ulamek);
+        }
+    }
+    for (std::size_t od = 0;;) {
+        const std::size_t przecinek = std::min(po.find(',', od), po.size());
+        const std::string_view czesc = po.substr(od, przecinek - od);
+        const bool ostatnia = przecinek == po.size();
+        if (!(jest_liczba(czesc) || (czesc.empty() && ostatnia && od > 0))) {
+            return {};
+        }
+        if (ostatnia) {
+            return separator;
+        }
+        od = przecinek + 1;
+    }
+}
+
+// "1.234,56" or "1,234.56" as the program reads it, "1234.56": the point or
+// comma that comes last is the decimal one, the other one parts groups of
+// three digits. Empty for any other text.
+std::string bez_separatorow_tysiecy(std::string_view slowo)
+{
+    const std::size_t od = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
+    const std::size_t dziesietny = slowo.find_last_of(".,");
+    if (dziesietny == std::string_view::npos) {
+        return {};
+    }
+    const char separator = slowo[dziesietny] == ',' ? '.' : ',';
+    const std::string_view ulamek = slowo.substr(dziesietny + 1);
+    if (ulamek.empty() || ulamek.find_first_not_of("0123456789") != std::string_view::npos) {
+        return {};
+    }
+    std::string liczba(slowo.substr(0, od));
+    std::size_t grupy = 0;
+    std::size_t cyfry = 0;
+    for (const char c : slowo.substr(od, dziesietny - od)) {
+        if (c == separator) {
+            if (cyfry < 1 || cyfry > 3 || (grupy > 0 && cyfry != 3)) {
+                return {};
+            }
+            ++grupy;
+            cyfry = 0;
+        } else if (c >= '0' && c <= '9') {
+            liczba += c;
+            ++cyfry;
+        } else {
+            return {};
+        }
+    }
+    if (grupy == 0 || cyfry != 3) {
+        return {};
+    }
+    return liczba + "." + std::string(ulamek);
+}
+
+bool jest_liczba(std::string_view tekst)
+{
+    return !tekst.empty() && dlugosc_liczby(tekst) == tekst.size() && wartosc(tekst).has_value();
+}
+
+// The grammar of a number, and the plain numbers read in bulk.
+
+// How much of an item formatted extraction of a double reads: a sign, digits
+// with at most one point, then an exponent, which may only follow a digit.
+std::size_t dlugosc_liczby(std::string_view slowo)
+{
+    std::size_t i = 0;
+    const auto znak = [&] {
+        if (i < slowo.size() && (slowo[i] == '+' || slowo[i] == '-')) {
+            ++i;
+        }
+    };
+    const auto cyfry = [&] {
+        const std::size_t od = i;
+        while (i < slowo.size() && slowo[i] >= '0' && slowo[i] <= '9') {
+            ++i;
+        }
+        return i > od;
+    };
+    znak();
+    bool cyfra = cyfry();
+    if (i < slowo.size() && slowo[i] == '.') {
+        ++i;
+        cyfra = cyfry() || cyfra;
+    }
+    if (cyfra && i < slowo.size() && (slowo[i] == 'e' || slowo[i] == 'E')) {
+        ++i;
+        znak();
+        cyfry();
+    }
+    return i;
+}
+
+// Nothing for text that is no number, overflows, or has a non-zero digit yet
+// rounds to zero: only a true zero may close the list.
+std::optional<double> wartosc(std::string_view tekst)
+{
+    if (!tekst.empty() && tekst.front() == '+') {
+        tekst.remove_prefix(1);
+    }
+    double liczba = 0;
+    const char* const koniec = tekst.data() + tekst.size();
+    const auto [za, blad] = std::from_chars(tekst.data(), koniec, liczba);
+    if (blad != std::errc{} || za != koniec) {
+        return std::nullopt;
+    }
+    if (liczba == 0 &&
+        tekst.substr(0, tekst.find_first_of("eE")).find_first_of("123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return liczba;
+}
+
+// The length of the plain non-zero number that starts tekst and is followed
+// by white space, as most items are; 0 for any other item. from_chars alone
+// reads those: after an optional minus and a digit or point its grammar is a
+// part of the one above, so where it stops at white space it has read
+// exactly what formatted extraction would.
+std::size_t dlugosc_prostej_liczby(std::string_view tekst, double& liczba)
+{
+    const std::size_t od = !tekst.empty() && tekst.front() == '-' ? 1 : 0;
+    if (od == tekst.size() || !((tekst[od] >= '0' && tekst[od] <= '9') || tekst[od] == '.')) {
+        return 0;
+    }
+    const auto [za, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), liczba);
+    const auto dlugosc = static_cast<std::size_t>(za - tekst.data());
+    return blad == std::errc{} && dlugosc < tekst.size() && bialy(tekst[dlugosc]) && liczba != 0 ? dlugosc : 0;
+}
+
+// The bulk of a long list: plain numbers straight from the buffer into the
+// free slots, with nothing done per number but the scan and the store. Stops
+// at any other item, at the end of what is buffered, or when the slots run out.
+void wczytaj_proste(Wejscie& we)
+{
+    const std::string_view tekst = we.nieprzeczytane();
+    const char* p = tekst.data();
+    const char* const koniec = p + tekst.size();
+    double* const tablica = Tablica;
+    const std::int32_t wolne_do = pojemnosc;
+    std::int32_t n = size;
+    while (n < wolne_do) {
+        while (p != koniec && bialy(*p)) {
+            ++p;
+        }
+        double liczba = 0;
+        const std::size_t dlugosc = dlugosc_prostej_liczby({p, static_cast<std::size_t>(koniec - p)}, liczba);
+        if (dlugosc == 0) {
+            break;
+        }
+        tablica[n] = liczba;
+        ++n;
+        p += dlugosc;
+    }
+    size = n;
+    we.pomin(static_cast<std::size_t>(p - tekst.data()));
+}
+
+// The item at the front of text: up to the white space after it.
+std::string_view slowo_z(std::string_view tekst)
+{
+    return tekst.substr(0, static_cast<std::size_t>(std::find_if(tekst.begin(), tekst.end(), bialy) - tekst.begin()));
+}
+
+// The reader behind std::cin.
+
+// How much one read of standard input asks for. Older Windows consoles refuse
+// a large read outright, which would pass for the end of input, so a console
+// is read in blocks of the C run-time's own size; pipes and files take large
+// blocks, where they pay.
+std::size_t rozmiar_odczytu()
+{
+#ifdef _WIN32
+    if (wejscie_z_terminala) {
+        return 4096;
+    }
+#endif
+    return std::size_t{1} << 20;
+}
+
+// The first block is taken before the store holds its address space, so
+// that a limit on that space never leaves the input without a buffer; a
+// smaller one where the limit leaves no room for a large one.
+Wejscie::Wejscie() : odczyt_(rozmiar_odczytu())
+{
+    for (std::size_t rozmiar = pierwszy_blok(odczyt_); bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
+        bufor_ = static_cast<char*>(std::malloc(rozmiar));
+        rozmiar_ = bufor_ == nullptr ? 0 : rozmiar;
+    }
+}
+
+// From here on the input is UTF-16 in this byte order: what is unread
+// is taken as its first bytes. False when there is no memory for that.
+bool Wejscie::czytaj_utf16(Utf16 kolejnosc)
+{
+    surowe_ = static_cast<char*>(std::malloc(odczyt_));
+    const std::string_view zostalo = nieprzeczytane();
+    if (surowe_ == nullptr || zostalo.size() > odczyt_) {
+        return false;
+    }
+    std::memcpy(surowe_, zostalo.data(), zostalo.size());
+    surowych_ = zostalo.size();
+    utf16_ = kolejnosc;
+    setg(bufor_, bufor_, bufor_);
+    return true;
+}
+
+// Reads more input after what is unread; whether any came. What is
+// unread moves to the front first, and the buffer doubles when it holds
+// nothing else, or grows as far as the memory left allows. False at the
+// end of input, after a read error, and when the buffer cannot grow.
+bool Wejscie::doczytaj()
+{
+    if (koniec_) {
+        return false;
+    }
+    const std::size_t zostalo = nieprzeczytane().size();
+    // UTF-16 input needs room for a whole character of its UTF-8.
+    if (rozmiar_ - zostalo < (utf16_ == Utf16::nie ? 1 : 4)) {
+        // Doubled, or as far as the memory left allows (pozwolony_wzrost_wejscia).
+        constexpr std::uint64_t strona = 4096;
+        const std::size_t wzrost = static_cast<std::size_t>(
+            std::min<std::uint64_t>(std::max(rozmiar_, odczyt_), pozwolony_wzrost_wejscia() / strona * strona));
+        const std::size_t nowy = rozmiar_ + std::min(wzrost, SIZE_MAX - rozmiar_);
+        char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
+        if (wiekszy == nullptr) {
+            return false;
+        }
+        bufor_ = wiekszy;
+        rozmiar_ = nowy;
+    } else if (zostalo > 0 && gptr() != bufor_) {
+        std::memmove(bufor_, gptr(), zostalo);
+    }
+    setg(bufor_, bufor_, bufor_ + zostalo);
+    // A line typed before the prompt reached the screen was echoed before it.
+    const bool czekal = wejscie_z_terminala && !czeka_na_odczyt();
+    // Standard input is tied to standard output: a prompt must be on the
+    // screen before the program waits for its answer.
+    oproznij_wyjscie();
+    const Odczyt odczyt = utf16_ == Utf16::nie
+                              ? odczytaj(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_))
+                              : odczytaj_utf16(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
+    if (odczyt.blad != 0) {
+        zawiodlo_ = true;
+        powiedz("blad odczytu standardowego wejscia: " + powod(odczyt.blad));
+    }
+    if (odczyt.bajty == 0) {
+        // The end of input stays the end, on a terminal too.
+        koniec_ = true;
+        return false;
+    }
+    setg(bufor_, bufor_, bufor_ + zostalo + odczyt.bajty);
+    if (czekal && bufor_[zostalo + odczyt.bajty - 1] == '\n') {
+        ++entery_;
+    }
+    return true;
+}
+
+Wejscie::int_type Wejscie::underflow()
+{
+    if (gptr() == egptr()) {
+        doczytaj();
+    }
+    return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
+}
+
+// Reads UTF-16 and writes its UTF-8 into dokad, whole characters only;
+// what cannot be read as UTF-16, an odd byte at the end or half of a
+// pair, becomes U+FFFD. Bytes not yet used wait in surowe_.
+Odczyt Wejscie::odczytaj_utf16(char* dokad, std::size_t ile)
+{
+    const auto jednostka = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(surowe_[i]);
+        const auto b = static_cast<unsigned char>(surowe_[i + 1]);
+        return static_cast<std::uint32_t>(utf16_ == Utf16::le ? a | (b << 8U) : (a << 8U) | b);
+    };
+    std::size_t napisane = 0;
+    int blad = 0;
+    while (napisane == 0 && blad == 0) {
+        if (!surowe_koniec_ && surowych_ < 4) {
+            const Odczyt odczyt = odczytaj(surowe_ + surowych_, odczyt_ - surowych_);
+            surowych_ += odczyt.bajty;
+            surowe_koniec_ = odczyt.bajty == 0;
+            blad = odczyt.blad;
+        }
+        std::size_t uzyte = 0;
+        for (;;) {
+            const std::size_t reszta = surowych_ - uzyte;
+            std::uint32_t kod = 0xfffd;
+            std::size_t jednostki = 1;
+            if (reszta < 2) {
+                if (reszta == 0 || !surowe_koniec_) {
+                    break;
+                }
+            } else if (const std::uint32_t pierwsza = jednostka(uzyte); pierwsza < 0xd800 || pierwsza > 0xdfff) {
+                kod = pierwsza;
+            } else if (pierwsza < 0xdc00 && reszta < 4 && !surowe_koniec_) {
+                break;
+            } else if (pierwsza < 0xdc00 && reszta >= 4) {
+                if (const std::uint32_t druga = jednostka(uzyte + 2); druga >= 0xdc00 && druga <= 0xdfff) {
+                    kod = 0x10000 + ((pierwsza - 0xd800) << 10U) + (druga - 0xdc00);
+                    jednostki = 2;
+                }
+            }
+            const std::size_t bajty = kod < 0x80 ? 1 : kod < 0x800 ? 2 : kod < 0x10000 ? 3 : 4;
+            if (napisane + bajty > ile) {
+                break;
+            }
+            napisz_utf8(kod, bajty, dokad + napisane);
+            napisane += bajty;
+            uzyte += std::min(reszta, 2 * jednostki);
+        }
+        std::memmove(surowe_, surowe_ + uzyte, surowych_ - uzyte);
+        surowych_ -= uzyte;
+        if (surowe_koniec_) {
+            break;
+        }
+    }
+    return {napisane, blad};
+}
+
+void Wejscie::napisz_utf8(std::uint32_t kod, std::size_t bajty, char* dokad)
+{
+    constexpr unsigned char poczatek[] = {0, 0, 0xc0, 0xe0, 0xf0};
+    for (std::size_t i = bajty - 1; i > 0; --i) {
+        dokad[i] = static_cast<char>(0x80U | (kod & 0x3fU));
+        kod >>= 6U;
+    }
+    dokad[0] = static_cast<char>(bajty == 1 ? kod : poczatek[bajty] | kod);
+}
+
+std::uint64_t entery_z_terminala()
+{
+    return wejscie.entery();
+}
+
+bool bialy(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Skips the white space before the next item; whether an item follows.
+bool pomin_biale(Wejscie& we)
+{
+    for (;;) {
+        const std::string_view tekst = we.nieprzeczytane();
+        const auto biale =
+            static_cast<std::size_t>(std::find_if_not(tekst.begin(), tekst.end(), bialy) - tekst.begin());
+        we.pomin(biale);
+        if (biale < tekst.size()) {
+            return true;
+        }
+        if (!we.doczytaj()) {
+            return false;
+        }
+    }
+}
+
+// The unread input from the next item on, holding all of that item: up to
+// the white space after it, or to the end of input. Empty at the end of
+// input; nothing when the item is too long for the memory left.
+std::optional<std::string_view> cale_slowo(Wejscie& we)
+{
+    if (!pomin_biale(we)) {
+        return std::string_view{};
+    }
+    std::size_t sprawdzone = 0;
+    for (;;) {
+        const std::string_view tekst = we.nieprzeczytane();
+        if (std::find_if(tekst.begin() + static_cast<std::ptrdiff_t>(sprawdzone), tekst.end(), bialy) != tekst.end()) {
+            return tekst;
+        }
+        sprawdzone = tekst.size();
+        if (!we.doczytaj()) {
+            return we.wyczerpane() ? std::optional{we.nieprzeczytane()} : std::nullopt;
+        }
+    }
+}
+
+// The rest of the current line goes, its line feed included, so that after
+// a typo the next prompts read what is typed next.
+void pomin_linie(Wejscie& we)
+{
+    for (;;) {
+        const std::string_view tekst = we.nieprzeczytane();
+        if (const std::size_t lf = tekst.find('\n'); lf != std::string_view::npos) {
+            we.pomin(lf + 1);
+            return;
+        }
+        we.pomin(tekst.size());
+        if (!we.doczytaj()) {
+            return;
+        }
+    }
+}
+
+// The answers.
+
+// What an answer's message says first: "odpowiedz "X" na "Q"", the answer
+// as typed and its question; for the rest of a word whose front was read
+// before, that word and what its front did come first.
+std::string odpowiedz_na(std::string_view slowo, std::string_view pytanie)
+{
+    return "odpowiedz " + cytat(slowo) + " na " + cytat(pytanie);
+}
+
+std::string o_odpowiedzi(std::string_view slowo, std::string_view pytanie, const std::optional<Przod>& przed)
+{
+    if (!przed) {
+        return odpowiedz_na(slowo, pytanie);
+    }
+    const std::string zrobil = przed->pytanie.empty() ? "element " + cytat(przed->slowo) + " zamknal liste zerem"
+                                                      : odpowiedz_na(przed->slowo, przed->pytanie) + ": przyjeto " +
+                                                            std::to_string(przed->przyjeto);
+    return zrobil + "; reszta " + cytat(slowo) + " na " + cytat(pytanie);
+}
+
+// Asks a question and reads its whole-number answer; 0 when the answer cannot
+// be read, is out of range or is missing, which is said. Only the rest of its
+// item goes with a failed answer, so that 2.5 leaves .5 for the next prompt.
+std::int32_t odpowiedz(std::string_view pytanie)
+{
+    pisz(pytanie);
+    const std::optional<Przod> przed = std::exchange(przod, std::nullopt);
+    // The item as typed, for a message: as much of it as a hint or a quote shows.
+    const std::string slowo(
+        slowo_z(cale_slowo(wejscie).value_or(wejscie.nieprzeczytane())).substr(0, najdluzsze_do_podpowiedzi + 1));
+    std::int32_t liczba = 0;
+    if (std::cin >> liczba) {
+        if (const auto c = wejscie.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c)) {
+            zapamietaj_przod(slowo, pytanie, liczba);
+        }
+        return liczba;
+    }
+    std::cin.clear();
+    for (auto c = wejscie.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c); c = wejscie.snextc()) {
+    }
+    const std::size_t cyfra = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
+    std::string tekst;
+    if (slowo.empty()) {
+        tekst = "brak odpowiedzi na " + cytat(pytanie) + (wejscie.zawiodlo() ? " (blad odczytu)" : " (koniec wejscia)");
+    } else if (cyfra < slowo.size() && slowo[cyfra] >= '0' && slowo[cyfra] <= '9') {
+        tekst = o_odpowiedzi(slowo, pytanie, przed) + " jest poza zakresem od -2147483648 do 2147483647";
+    } else {
+        tekst = o_odpowiedzi(slowo, pytanie, przed) + " nie jest liczba calkowita";
+    }
+    powiedz(tekst + "; przyjeto 0");
+    return 0;
+}
+
+// The search.
+
+// Position p names slot p - 1. The range is clipped to the stored numbers, so
+// any range costs at most one pass over the store.
+std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t szukana)
+{
+    const std::int64_t pierwsza = std::max<std::int64_t>(od, 1);
+    const std::int64_t ostatnia = std::min<std::int64_t>(do_miejsca, size);
+    if (pierwsza > ostatnia) {
+        return 0;
+    }
+    const double* const poczatek = Tablica + (pierwsza - 1);
+    const double* const koniec = Tablica + ostatnia;
+    const double* const znaleziona = std::find(poczatek, koniec, static_cast<double>(szukana));
+    return znaleziona == koniec ? 0 : static_cast<std::int32_t>(znaleziona - Tablica + 1);
+}
+
+// The pause.
+
+#ifdef _WIN32
+void pauza()
+{
+    oproznij_wyjscie();
+    std::system("PAUSE");
+}
+#else
+constexpr std::string_view zacheta = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
+
+void zapisz_sygnal(int sygnal)
+{
+    const int blad = errno;
+    // The whole number goes in at once or not at all, whatever the signal's
+    // number; a full pipe already holds signals that the wait will see.
+    const ssize_t zapisane = write(sygnaly_do, &sygnal, sizeof sygnal);
+    static_cast<void>(zapisane);
+    errno = blad;
+}
+
+// The next byte typed, or -1 when none comes within a moment. A key that
+// sends several bytes sends them together.
+int bajt_zaraz()
+{
+    pollfd czekaj{STDIN_FILENO, POLLIN, 0};
+    unsigned char bajt = 0;
+    if (poll(&czekaj, 1, 50) > 0 && read(STDIN_FILENO, &bajt, 1) == 1) {
+        return bajt;
+    }
+    return -1;
+}
+
+// Whether a character set's name, or a locale's name that carries one, is
+// that of a single-byte set: an ISO-8859 part or a Windows code page.
+bool jednobajtowy(std::string_view nazwa)
+{
+    std::string litery;
+    for (const char c : nazwa) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+            litery += c;
+        } else if (c >= 'a' && c <= 'z') {
+            litery += static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return litery.find("ISO8859") != std::string::npos || litery.find("CP125") != std::string::npos ||
+           litery.find("WINDOWS125") != std::string::npos || litery.find("KOI8") != std::string::npos;
+}
+
+// Takes one key from the terminal, a byte at a time, so that whatever was
+// typed after it stays for whoever reads the terminal next: one character,
+// all of its UTF-8 bytes, or the whole escape sequence that a key sends. In
+// a single-byte character set, such as ISO-8859-2, every byte is a key.
+// False when nothing came: the terminal is gone.
+bool wez_klawisz()
+{
+    unsigned char bajt = 0;
+    if (read(STDIN_FILENO, &bajt, 1) != 1) {
+        return false;
+    }
+    if (bajt == 0x1b) {
+        int c = bajt_zaraz();
+        if (c == '[') {
+            // Parameters and intermediates, then the final byte.
+            do {
+                c = bajt_zaraz();
+            } while (c >= 0x20 && c <= 0x3f);
+        } else if (c == 'O') {
+            bajt_zaraz();
+        }
+        return true;
+    }
+    const int dalsze = bajt < 0xc2 || bajt > 0xf4 ? 0 : bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : 1;
+    if (dalsze == 0 || !klawisze_w_utf8) {
+        return true;
+    }
+    // A terminal cannot give a byte back, so one that does not continue the
+    // character ends the key; in UTF-8 a lead byte is always followed by them.
+    for (int i = 0; i < dalsze; ++i) {
+        const int c = bajt_zaraz();
+        if (c < 0x80 || c > 0xbf) {
+            return true;
+        }
+    }
+    return true;
+}
+
+// A signal ignored by whoever started the program stays ignored, and one
+// that the list names twice, as SIGIO and SIGPOLL may be, is taken once.
+void przejmij(int sygnal, const struct sigaction& nasza)
+{
+    struct sigaction dawna {};
+    if (ile_przejetych == std::size(przejete) || sigaction(sygnal, nullptr, &dawna) != 0 ||
+        dawna.sa_handler == SIG_IGN || dawna.sa_handler == zapisz_sygnal) {
+        return;
+    }
+    if (sigaction(sygnal, &nasza, nullptr) == 0) {
+        przejete[ile_przejetych++] = {sygnal, dawna};
+    }
+}
+
+// The pipe that the signals come through, read from rura[0]. False, with
+// nothing taken, when there is none.
+bool przejmij_sygnaly(int (&rura)[2])
+{
+    if (pipe(rura) != 0) {
+        return false;
+    }
+    for (const int koniec : rura) {
+        fcntl(koniec, F_SETFD, FD_CLOEXEC);
+    }
+    fcntl(rura[1], F_SETFL, fcntl(rura[1], F_GETFL) | O_NONBLOCK);
+    sygnaly_do = rura[1];
+    struct sigaction nasza {};
+    nasza.sa_handler = zapisz_sygnal;
+    sigemptyset(&nasza.sa_mask);
+    for (const int sygnal : przerwania) {
+        przejmij(sygnal, nasza);
+    }
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
+        przejmij(sygnal, nasza);
+    }
+#endif
+    return true;
+}
+
+void oddaj_sygnaly()
+{
+    for (std::size_t i = 0; i < ile_przejetych; ++i) {
+        sigaction(przejete[i].sygnal, &przejete[i].dawna, nullptr);
+    }
+    ile_przejetych = 0;
+}
+
+termios surowy(const termios& dawne)
+{
+    termios surowe = dawne;
+    surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    surowe.c_cc[VMIN] = 1;
+    surowe.c_cc[VTIME] = 0;
+    return surowe;
+}
+
+// Lets a signal that came during the pause act as it would have, with the
+// terminal as it was found meanwhile: one that ends the program ends it here.
+// After Ctrl-Z and `fg` the pause takes its mode again, and on a screen,
+// where the shell's job lines have moved it off, its prompt; a file already
+// holds the prompt.
+void przepusc(int sygnal, const termios& dawne, const termios& surowe)
+{
+    const Przejety* const poczatek = przejete;
+    const Przejety* const koniec = poczatek + ile_przejetych;
+    const Przejety* const przejety =
+        std::find_if(poczatek, koniec, [sygnal](const Przejety& p) { return p.sygnal == sygnal; });
+    if (przejety == koniec) {
+        return;
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    struct sigaction nasza {};
+    sigaction(sygnal, &przejety->dawna, &nasza);
+    static_cast<void>(raise(sygnal));
+    sigaction(sygnal, &nasza, nullptr);
+    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+    if (sygnal == SIGTSTP && wyjscie_na_terminal) {
+        pisz(zacheta);
+        oproznij_wyjscie();
+    }
+}
+
+// Waits for one key, letting each signal that comes meanwhile act. False when
+// the terminal is gone.
+bool czekaj_na_klawisz(int sygnaly, const termios& dawne, const termios& surowe)
+{
+    for (;;) {
+        pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly, POLLIN, 0}};
+        if (poll(czekaj, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        int sygnal = 0;
+        if ((czekaj[1].revents & POLLIN) != 0 &&
+            read(sygnaly, &sygnal, sizeof sygnal) == static_cast<ssize_t>(sizeof sygnal)) {
+            przepusc(sygnal, dawne, surowe);
+        } else if ((czekaj[0].revents & POLLIN) != 0) {
+            return wez_klawisz();
+        } else if (czekaj[0].revents != 0) {
+            return false;
+        }
+    }
+}
+
+// Puts the terminal and the signals back as they were found, then lets act a
+// signal that came while that was done, but Ctrl-Z: the pause is over.
+void przywroc(int (&rura)[2], const termios& dawne)
+{
+    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    oddaj_sygnaly();
+    fcntl(rura[0], F_SETFL, fcntl(rura[0], F_GETFL) | O_NONBLOCK);
+    int sygnal = 0;
+    for (int nastepny = 0;
+         sygnal == 0 && read(rura[0], &nastepny, sizeof nastepny) == static_cast<ssize_t>(sizeof nastepny);) {
+        sygnal = nastepny == SIGTSTP ? 0 : nastepny;
+    }
+    close(rura[0]);
+    close(rura[1]);
+    if (sygnal != 0) {
+        static_cast<void>(raise(sygnal));
+    }
+}
+
+// Stands in for the command processor's PAUSE: one key, read raw from the
+// terminal, which is left as it was found however the wait ends. Piped runs
+// never wait.
+void pauza()
+{
+    oproznij_wyjscie();
+    termios dawne{};
+    int rura[2];
+    if (!wejscie_z_terminala || tcgetattr(STDIN_FILENO, &dawne) != 0 || !przejmij_sygnaly(rura)) {
+        return;
+    }
+    const termios surowe = surowy(dawne);
+    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+    pisz(zacheta);
+    oproznij_wyjscie();
+    const bool klawisz = czekaj_na_klawisz(rura[0], dawne, surowe);
+    przywroc(rura, dawne);
+    if (klawisz) {
+        pisz("\n");
+    }
+}
+#endif
+
+// The store and the memory it may take.
+
+// Sets the store up, once, before the first number and after the input
+// buffer's first block, which the reservation must leave room for: finds the
+// cgroups that bound it, fixes the margin from what is free now, and holds
+// address space for it.
+void przygotuj_magazyn()
+{
+    magazyn.margines = margines_dla(wolna_pamiec());
+    magazyn.zarezerwowane = zarezerwuj();
+}
+
+// How many slots of a granted step the reader is given at a time: the room
+// is measured again after each, so that a limit lowered while the step is
+// filled ends the store where the room ends, its pages past it untouched.
+constexpr std::int32_t kawalek = (std::int32_t{4} << 20) / static_cast<std::int32_t>(sizeof(double));
+
+// Makes room for a number in slot size, growing the store when it is full;
+// whether there is room, false for good once growth is refused. A step
+// doubles the store, unless that is more than the memory left allows
+// (pozwolony_krok); a step that the host refuses is halved, and after a
+// granted step the next doubles again. The store stops growing for good when
+// the smallest step is refused, or when the memory left allows less than
+// one: a number dropped must never be followed by one stored. Every step is
+// full before the next is asked for, so all that the store has taken counts
+// as used when it is measured; a step is given to the reader a few MiB at a
+// time, each measured again (odslon).
+bool zrob_miejsce()
+{
+    constexpr std::int32_t najmniejszy = 4096;
+    if (size < pojemnosc) {
+        return true;
+    }
+    if (magazyn.pelny) {
+        return false;
+    }
+    if (pojemnosc < magazyn.przyznane) {
+        magazyn.pelny = !odslon(najmniejszy);
+        return !magazyn.pelny;
+    }
+    const std::int32_t reszta = (magazyn.zarezerwowane > 0 ? magazyn.zarezerwowane : najwiecej) - pojemnosc;
+    const std::int32_t najmniejszy_krok = std::min(najmniejszy, reszta);
+    const std::uint64_t pozwolone = pozwolony_krok() / sizeof(double) / najmniejszy * najmniejszy;
+    std::int32_t krok = std::min(std::max(pojemnosc, najmniejszy), reszta);
+    krok = static_cast<std::int32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(krok), pozwolone));
+    while (najmniejszy_krok > 0 && krok >= najmniejszy_krok) {
+        if (powieksz(pojemnosc + krok, magazyn.zarezerwowane > 0)) {
+            magazyn.przyznane = pojemnosc + krok;
+            // Measured just now.
+            pojemnosc += std::min(krok, kawalek);
+            return true;
+        }
+        krok = krok == najmniejszy_krok ? 0 : std::max(krok / 2, najmniejszy_krok);
+    }
+    magazyn.pelny = true;
+    return false;
+}
+
+// Gives the reader the next part of the granted step, as far as the room
+// above the margin, measured now, goes; whether any was given.
+bool odslon(std::int32_t najmniejszy)
+{
+    const std::int32_t zostalo = magazyn.przyznane - pojemnosc;
+    std::uint64_t ile = std::min<std::uint64_t>(static_cast<std::uint64_t>(std::min(zostalo, kawalek)),
+                                                miejsce_nad_marginesem() / sizeof(double));
+    if (ile < static_cast<std::uint64_t>(zostalo)) {
+        ile = ile / static_cast<std::uint64_t>(najmniejszy) * static_cast<std::uint64_t>(najmniejszy);
+    }
+    pojemnosc += static_cast<std::int32_t>(ile);
+    return ile > 0;
+}
+
+// Makes the slots up to a count usable: a step of the reserved store, or a
+// heap block of that many slots, which realloc moves by remapping its pages
+// where the host can, so that it never exists twice.
+bool powieksz(std::int32_t do_miejsca, bool zarezerwowany)
+{
+    if (zarezerwowany) {
+        return udostepnij(Tablica + magazyn.przyznane,
+                          static_cast<std::size_t>(do_miejsca - magazyn.przyznane) * sizeof(double));
+    }
+    void* const blok = std::realloc(Tablica, static_cast<std::size_t>(do_miejsca) * sizeof(double));
+    if (blok == nullptr) {
+        return false;
+    }
+    Tablica = static_cast<double*>(blok);
+    return true;
+}
+
+// Holds address space for the store; its slots, 0 when none could be held.
+// A 64-bit host holds the whole store in one go, or what a limit on the
+// address space leaves for it. A 32-bit address space
+// rarely has that free in one block: the largest block that can be held is
+// found by halving, to a megabyte, so that the store grows in place instead
+// of being moved through a space that must hold it twice. Where that leaves
+// no 16 MiB beside it for the program's other allocations, it is held an
+// eighth smaller.
+std::int32_t zarezerwuj()
+{
+    constexpr std::size_t mega = std::size_t{1} << 20;
+    std::size_t bajty = std::min(static_cast<std::size_t>(najwiecej) * sizeof(double), adresy_magazynu());
+    void* blok = bajty < mega ? nullptr : zajmij_adresy(bajty);
+    if (blok == nullptr) {
+        std::size_t mozna = 0;
+        std::size_t nie_mozna = bajty;
+        while (nie_mozna - mozna > mega) {
+            const std::size_t proba = mozna + (nie_mozna - mozna) / 2;
+            if (void* const probny = zajmij_adresy(proba); probny != nullptr) {
+                oddaj_adresy(probny, proba);
+                mozna = proba;
+            } else {
+                nie_mozna = proba;
+            }
+        }
+        bajty = mozna / mega * mega;
+        blok = bajty == 0 ? nullptr : zajmij_adresy(bajty);
+        constexpr std::size_t reszta = 16 * mega;
+        if (void* const probny = blok == nullptr ? nullptr : zajmij_adresy(reszta); probny != nullptr) {
+            oddaj_adresy(probny, reszta);
+        } else if (blok != nullptr) {
+            oddaj_adresy(blok, bajty);
+            bajty -= bajty / 8 / mega * mega;
+            blok = zajmij_adresy(bajty);
+        }
+    }
+    if (blok == nullptr) {
+        return 0;
+    }
+    Tablica = static_cast<double*>(blok);
+    return static_cast<std::int32_t>(bajty / sizeof(double));
+}
 
 // What the system can still give the store: on Linux from /proc/meminfo and
 // the files of the process's memory cgroups, found once; elsewhere a refused
@@ -538,6 +2019,8 @@ std::uint64_t pozwolony_wzrost_wejscia()
     return std::min({miejsce_nad_marginesem(), miejsce_danych(false) / 2, miejsce_adresow(false) / 2});
 }
 
+// Each host's primitives: the address space the store holds, and standard input and output.
+
 // How the host holds address space for the store, chosen here once. Where it
 // can, address space for the whole store is held up front and made usable a
 // step at a time, so the store never moves and is never copied: zajmij_adresy
@@ -616,1338 +2099,6 @@ std::size_t adresy_magazynu()
     return 0;
 }
 #endif
-
-// Holds address space for the store; its slots, 0 when none could be held.
-// A 64-bit host holds the whole store in one go, or what a limit on the
-// address space leaves for it. A 32-bit address space
-// rarely has that free in one block: the largest block that can be held is
-// found by halving, to a megabyte, so that the store grows in place instead
-// of being moved through a space that must hold it twice. Where that leaves
-// no 16 MiB beside it for the program's other allocations, it is held an
-// eighth smaller.
-std::int32_t zarezerwuj()
-{
-    constexpr std::size_t mega = std::size_t{1} << 20;
-    std::size_t bajty = std::min(static_cast<std::size_t>(najwiecej) * sizeof(double), adresy_magazynu());
-    void* blok = bajty < mega ? nullptr : zajmij_adresy(bajty);
-    if (blok == nullptr) {
-        std::size_t mozna = 0;
-        std::size_t nie_mozna = bajty;
-        while (nie_mozna - mozna > mega) {
-            const std::size_t proba = mozna + (nie_mozna - mozna) / 2;
-            if (void* const probny = zajmij_adresy(proba); probny != nullptr) {
-                oddaj_adresy(probny, proba);
-                mozna = proba;
-            } else {
-                nie_mozna = proba;
-            }
-        }
-        bajty = mozna / mega * mega;
-        blok = bajty == 0 ? nullptr : zajmij_adresy(bajty);
-        constexpr std::size_t reszta = 16 * mega;
-        if (void* const probny = blok == nullptr ? nullptr : zajmij_adresy(reszta); probny != nullptr) {
-            oddaj_adresy(probny, reszta);
-        } else if (blok != nullptr) {
-            oddaj_adresy(blok, bajty);
-            bajty -= bajty / 8 / mega * mega;
-            blok = zajmij_adresy(bajty);
-        }
-    }
-    if (blok == nullptr) {
-        return 0;
-    }
-    Tablica = static_cast<double*>(blok);
-    return static_cast<std::int32_t>(bajty / sizeof(double));
-}
-
-// Makes the slots up to a count usable: a step of the reserved store, or a
-// heap block of that many slots, which realloc moves by remapping its pages
-// where the host can, so that it never exists twice.
-bool powieksz(std::int32_t do_miejsca, bool zarezerwowany)
-{
-    if (zarezerwowany) {
-        return udostepnij(Tablica + magazyn.przyznane,
-                          static_cast<std::size_t>(do_miejsca - magazyn.przyznane) * sizeof(double));
-    }
-    void* const blok = std::realloc(Tablica, static_cast<std::size_t>(do_miejsca) * sizeof(double));
-    if (blok == nullptr) {
-        return false;
-    }
-    Tablica = static_cast<double*>(blok);
-    return true;
-}
-
-// Sets the store up, once, before the first number and after the input
-// buffer's first block, which the reservation must leave room for: finds the
-// cgroups that bound it, fixes the margin from what is free now, and holds
-// address space for it.
-void przygotuj_magazyn()
-{
-    magazyn.margines = margines_dla(wolna_pamiec());
-    magazyn.zarezerwowane = zarezerwuj();
-}
-
-// How many slots of a granted step the reader is given at a time: the room
-// is measured again after each, so that a limit lowered while the step is
-// filled ends the store where the room ends, its pages past it untouched.
-constexpr std::int32_t kawalek = (std::int32_t{4} << 20) / static_cast<std::int32_t>(sizeof(double));
-
-// Gives the reader the next part of the granted step, as far as the room
-// above the margin, measured now, goes; whether any was given.
-bool odslon(std::int32_t najmniejszy)
-{
-    const std::int32_t zostalo = magazyn.przyznane - pojemnosc;
-    std::uint64_t ile = std::min<std::uint64_t>(static_cast<std::uint64_t>(std::min(zostalo, kawalek)),
-                                                miejsce_nad_marginesem() / sizeof(double));
-    if (ile < static_cast<std::uint64_t>(zostalo)) {
-        ile = ile / static_cast<std::uint64_t>(najmniejszy) * static_cast<std::uint64_t>(najmniejszy);
-    }
-    pojemnosc += static_cast<std::int32_t>(ile);
-    return ile > 0;
-}
-
-// Makes room for a number in slot size, growing the store when it is full;
-// whether there is room, false for good once growth is refused. A step
-// doubles the store, unless that is more than the memory left allows
-// (pozwolony_krok); a step that the host refuses is halved, and after a
-// granted step the next doubles again. The store stops growing for good when
-// the smallest step is refused, or when the memory left allows less than
-// one: a number dropped must never be followed by one stored. Every step is
-// full before the next is asked for, so all that the store has taken counts
-// as used when it is measured; a step is given to the reader a few MiB at a
-// time, each measured again (odslon).
-bool zrob_miejsce()
-{
-    constexpr std::int32_t najmniejszy = 4096;
-    if (size < pojemnosc) {
-        return true;
-    }
-    if (magazyn.pelny) {
-        return false;
-    }
-    if (pojemnosc < magazyn.przyznane) {
-        magazyn.pelny = !odslon(najmniejszy);
-        return !magazyn.pelny;
-    }
-    const std::int32_t reszta = (magazyn.zarezerwowane > 0 ? magazyn.zarezerwowane : najwiecej) - pojemnosc;
-    const std::int32_t najmniejszy_krok = std::min(najmniejszy, reszta);
-    const std::uint64_t pozwolone = pozwolony_krok() / sizeof(double) / najmniejszy * najmniejszy;
-    std::int32_t krok = std::min(std::max(pojemnosc, najmniejszy), reszta);
-    krok = static_cast<std::int32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(krok), pozwolone));
-    while (najmniejszy_krok > 0 && krok >= najmniejszy_krok) {
-        if (powieksz(pojemnosc + krok, magazyn.zarezerwowane > 0)) {
-            magazyn.przyznane = pojemnosc + krok;
-            // Measured just now.
-            pojemnosc += std::min(krok, kawalek);
-            return true;
-        }
-        krok = krok == najmniejszy_krok ? 0 : std::max(krok / 2, najmniejszy_krok);
-    }
-    magazyn.pelny = true;
-    return false;
-}
-
-// The output side: the dialogue is gathered in wyjscie, behind std::cout,
-// and sent by oproznij_wyjscie, which waits for a standard output left
-// non-blocking instead of losing the dialogue. Messages go straight to
-// standard error, a line each, so that standard output stays the dialogue
-// alone.
-std::stringbuf wyjscie;
-
-// What the output side knows: whether the dialogue's last line may still be
-// open on the screen, how many of the user's Enters the reader had seen when
-// it was written, whether standard output failed, and the exit status that
-// what was said calls for.
-struct StanWyjscia {
-    bool wiersz_otwarty = false;
-    std::uint64_t entery_przy_pisaniu = 0;
-    bool zawiodlo = false;
-    int kod = 0;
-};
-StanWyjscia stan_wyjscia;
-
-// The system's reasons that a user meets, in the program's own words; the
-// system's text for any other.
-std::string powod(int blad)
-{
-    struct Powod {
-        int blad;
-        const char* tekst;
-    };
-    static constexpr Powod znane[] = {
-        {ENOSPC, "brak miejsca na urzadzeniu"},
-        {EPIPE, "odbiorca zamknal potok"},
-        {EBADF, "deskryptor zamkniety lub bledny"},
-        {EISDIR, "to jest katalog"},
-        {EIO, "blad wejscia-wyjscia"},
-        {ECONNRESET, "polaczenie zerwane przez druga strone"},
-        {EAGAIN, "potok jest pelny lub pusty, a nie wolno na niego czekac"},
-        {EWOULDBLOCK, "potok jest pelny lub pusty, a nie wolno na niego czekac"},
-        {EACCES, "brak uprawnien"},
-        {EPERM, "brak uprawnien"},
-    };
-    for (const Powod& p : znane) {
-        if (p.blad == blad) {
-            return p.tekst;
-        }
-    }
-    return std::strerror(blad);
-}
-
-void pisz(std::string_view tekst)
-{
-    std::cout << tekst;
-    stan_wyjscia.wiersz_otwarty = !tekst.ends_with('\n');
-    stan_wyjscia.entery_przy_pisaniu = entery_z_terminala();
-}
-
-// Sends what the dialogue has written so far. A reader that went away ends
-// the program as it ends any filter, by SIGPIPE where there is one;
-// otherwise, as where SIGPIPE is ignored, quietly with status 1.
-void oproznij_wyjscie()
-{
-    const std::string_view tekst = wyjscie.view();
-    if (tekst.empty() || stan_wyjscia.zawiodlo) {
-        wyjscie.str({});
-        return;
-    }
-    const int blad = zapisz_calosc(1, tekst);
-    wyjscie.str({});
-    if (blad == 0) {
-        return;
-    }
-    stan_wyjscia.zawiodlo = true;
-    if (blad == EPIPE) {
-        stan_wyjscia.kod = 1;
-    } else {
-        powiedz("blad zapisu na standardowe wyjscie: " + powod(blad));
-    }
-}
-
-// Whether a message must first end the dialogue's line: at a terminal, when
-// the prompt's line is still open, as it is unless the user pressed Enter
-// after it was written. An answer typed ahead was echoed before the prompt.
-bool wiersz_do_zamkniecia()
-{
-    return stan_wyjscia.wiersz_otwarty && entery_z_terminala() == stan_wyjscia.entery_przy_pisaniu &&
-           wyjscie_na_terminal && bledy_na_terminal;
-}
-
-// Says something to the user on standard error, and so makes the exit
-// status 1. The dialogue written so far goes first, so that the message
-// stands after what it is about. Messages are in Polish without diacritics,
-// as the dialogue is, which a console shows in any code page.
-void powiedz(std::string_view tekst)
-{
-    oproznij_wyjscie();
-    std::string linia = wiersz_do_zamkniecia() ? "\nwyszukiwanie: " : "wyszukiwanie: ";
-    linia += tekst;
-    linia += '\n';
-    static_cast<void>(zapisz_calosc(2, linia));
-    stan_wyjscia.wiersz_otwarty = false;
-    stan_wyjscia.kod = std::max(stan_wyjscia.kod, 1);
-}
-
-// The most bytes of typed text that a message shows.
-constexpr std::size_t najdluzszy_cytat = 40;
-
-// The length of the printable UTF-8 character that starts tekst; 0 for a
-// byte that starts none, for a control character and for the invisible ones
-// that can turn or hide the text around them.
-std::size_t znak_utf8(std::string_view tekst)
-{
-    const auto bajt = [&](std::size_t i) { return static_cast<unsigned char>(tekst[i]); };
-    const unsigned char pierwszy = bajt(0);
-    const std::size_t dlugosc = pierwszy < 0xc2   ? 0
-                                : pierwszy < 0xe0 ? 2
-                                : pierwszy < 0xf0 ? 3
-                                : pierwszy < 0xf5 ? 4
-                                                  : 0;
-    if (dlugosc == 0 || tekst.size() < dlugosc) {
-        return 0;
-    }
-    std::uint32_t kod = pierwszy & (0x7fU >> dlugosc);
-    for (std::size_t i = 1; i < dlugosc; ++i) {
-        if ((bajt(i) & 0xc0U) != 0x80U) {
-            return 0;
-        }
-        kod = (kod << 6U) | (bajt(i) & 0x3fU);
-    }
-    constexpr std::uint32_t najmniejszy[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool niewidoczny = kod < 0xa0 || (kod >= 0x200b && kod <= 0x200f) || (kod >= 0x2028 && kod <= 0x202e) ||
-                             (kod >= 0x2060 && kod <= 0x206f) || kod == 0xfeff || (kod >= 0xfff9 && kod <= 0xfffb);
-    const bool zastepczy = kod >= 0xd800 && kod <= 0xdfff;
-    return kod < najmniejszy[dlugosc] || kod > 0x10ffff || zastepczy || niewidoczny ? 0 : dlugosc;
-}
-
-// Typed text in a message: quoted, cut to a few dozen bytes but never inside
-// a character, printable characters as typed where the user's character set
-// is UTF-8, and every other byte that a console might not show as \xHH.
-std::string cytat(std::string_view tekst)
-{
-    std::string wynik = "\"";
-    std::size_t i = 0;
-    while (i < tekst.size()) {
-        const auto bajt = static_cast<unsigned char>(tekst[i]);
-        const std::size_t znak = cytaty_w_utf8 ? znak_utf8(tekst.substr(i)) : 0;
-        if (i + std::max<std::size_t>(znak, 1) > najdluzszy_cytat) {
-            break;
-        }
-        if (znak > 0) {
-            wynik += tekst.substr(i, znak);
-            i += znak;
-            continue;
-        }
-        if (bajt == '"' || bajt == '\\') {
-            wynik += '\\';
-            wynik += static_cast<char>(bajt);
-        } else if (bajt >= 0x20 && bajt < 0x7f) {
-            wynik += static_cast<char>(bajt);
-        } else {
-            constexpr std::string_view cyfry = "0123456789abcdef";
-            wynik += "\\x";
-            wynik += cyfry[bajt >> 4U];
-            wynik += cyfry[bajt & 0xfU];
-        }
-        ++i;
-    }
-    return wynik + (i < tekst.size() ? "...\"" : "\"");
-}
-
-// Text that the program made from typed text, cut as a quote is.
-std::string przyciety(std::string tekst)
-{
-    if (tekst.size() > najdluzszy_cytat) {
-        tekst.resize(najdluzszy_cytat);
-        tekst += "...";
-    }
-    return tekst;
-}
-
-// How much one read of standard input asks for. Older Windows consoles refuse
-// a large read outright, which would pass for the end of input, so a console
-// is read in blocks of the C run-time's own size; pipes and files take large
-// blocks, where they pay.
-std::size_t rozmiar_odczytu()
-{
-#ifdef _WIN32
-    if (wejscie_z_terminala) {
-        return 4096;
-    }
-#endif
-    return std::size_t{1} << 20;
-}
-
-// The byte order of UTF-16 input, which is read as its UTF-8 text.
-enum class Utf16 { nie, le, be };
-
-// Standard input through one buffer. The numbers are read in place from it,
-// the answers through std::cin.
-class Wejscie final : public std::streambuf {
-public:
-    // The first block is taken before the store holds its address space, so
-    // that a limit on that space never leaves the input without a buffer; a
-    // smaller one where the limit leaves no room for a large one.
-    Wejscie() : odczyt_(rozmiar_odczytu())
-    {
-        for (std::size_t rozmiar = pierwszy_blok(odczyt_); bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
-            bufor_ = static_cast<char*>(std::malloc(rozmiar));
-            rozmiar_ = bufor_ == nullptr ? 0 : rozmiar;
-        }
-    }
-    Wejscie(const Wejscie&) = delete;
-    Wejscie& operator=(const Wejscie&) = delete;
-    ~Wejscie() override
-    {
-        std::free(bufor_);
-        std::free(surowe_);
-    }
-
-    [[nodiscard]] std::string_view nieprzeczytane() const
-    {
-        return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
-    }
-
-    void pomin(std::size_t ile) { setg(eback(), gptr() + ile, egptr()); }
-
-    [[nodiscard]] bool wyczerpane() const { return koniec_; }
-
-    // Whether the input ended with a read error, which was said.
-    [[nodiscard]] bool zawiodlo() const { return zawiodlo_; }
-
-    // How many lines the user ended with Enter at the terminal after the
-    // program had waited for them, so after what it had written.
-    [[nodiscard]] std::uint64_t entery() const { return entery_; }
-
-    // From here on the input is UTF-16 in this byte order: what is unread
-    // is taken as its first bytes. False when there is no memory for that.
-    bool czytaj_utf16(Utf16 kolejnosc)
-    {
-        surowe_ = static_cast<char*>(std::malloc(odczyt_));
-        const std::string_view zostalo = nieprzeczytane();
-        if (surowe_ == nullptr || zostalo.size() > odczyt_) {
-            return false;
-        }
-        std::memcpy(surowe_, zostalo.data(), zostalo.size());
-        surowych_ = zostalo.size();
-        utf16_ = kolejnosc;
-        setg(bufor_, bufor_, bufor_);
-        return true;
-    }
-
-    // Reads more input after what is unread; whether any came. What is
-    // unread moves to the front first, and the buffer doubles when it holds
-    // nothing else, or grows as far as the memory left allows. False at the
-    // end of input, after a read error, and when the buffer cannot grow.
-    bool doczytaj()
-    {
-        if (koniec_) {
-            return false;
-        }
-        const std::size_t zostalo = nieprzeczytane().size();
-        // UTF-16 input needs room for a whole character of its UTF-8.
-        if (rozmiar_ - zostalo < (utf16_ == Utf16::nie ? 1 : 4)) {
-            // Doubled, or as far as the memory left allows (pozwolony_wzrost_wejscia).
-            constexpr std::uint64_t strona = 4096;
-            const std::size_t wzrost = static_cast<std::size_t>(
-                std::min<std::uint64_t>(std::max(rozmiar_, odczyt_), pozwolony_wzrost_wejscia() / strona * strona));
-            const std::size_t nowy = rozmiar_ + std::min(wzrost, SIZE_MAX - rozmiar_);
-            char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
-            if (wiekszy == nullptr) {
-                return false;
-            }
-            bufor_ = wiekszy;
-            rozmiar_ = nowy;
-        } else if (zostalo > 0 && gptr() != bufor_) {
-            std::memmove(bufor_, gptr(), zostalo);
-        }
-        setg(bufor_, bufor_, bufor_ + zostalo);
-        // A line typed before the prompt reached the screen was echoed before it.
-        const bool czekal = wejscie_z_terminala && !czeka_na_odczyt();
-        // Standard input is tied to standard output: a prompt must be on the
-        // screen before the program waits for its answer.
-        oproznij_wyjscie();
-        const Odczyt odczyt = utf16_ == Utf16::nie
-                                  ? odczytaj(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_))
-                                  : odczytaj_utf16(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
-        if (odczyt.blad != 0) {
-            zawiodlo_ = true;
-            powiedz("blad odczytu standardowego wejscia: " + powod(odczyt.blad));
-        }
-        if (odczyt.bajty == 0) {
-            // The end of input stays the end, on a terminal too.
-            koniec_ = true;
-            return false;
-        }
-        setg(bufor_, bufor_, bufor_ + zostalo + odczyt.bajty);
-        if (czekal && bufor_[zostalo + odczyt.bajty - 1] == '\n') {
-            ++entery_;
-        }
-        return true;
-    }
-
-protected:
-    int_type underflow() override
-    {
-        if (gptr() == egptr()) {
-            doczytaj();
-        }
-        return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
-    }
-
-private:
-    // Reads UTF-16 and writes its UTF-8 into dokad, whole characters only;
-    // what cannot be read as UTF-16, an odd byte at the end or half of a
-    // pair, becomes U+FFFD. Bytes not yet used wait in surowe_.
-    Odczyt odczytaj_utf16(char* dokad, std::size_t ile)
-    {
-        const auto jednostka = [&](std::size_t i) {
-            const auto a = static_cast<unsigned char>(surowe_[i]);
-            const auto b = static_cast<unsigned char>(surowe_[i + 1]);
-            return static_cast<std::uint32_t>(utf16_ == Utf16::le ? a | (b << 8U) : (a << 8U) | b);
-        };
-        std::size_t napisane = 0;
-        int blad = 0;
-        while (napisane == 0 && blad == 0) {
-            if (!surowe_koniec_ && surowych_ < 4) {
-                const Odczyt odczyt = odczytaj(surowe_ + surowych_, odczyt_ - surowych_);
-                surowych_ += odczyt.bajty;
-                surowe_koniec_ = odczyt.bajty == 0;
-                blad = odczyt.blad;
-            }
-            std::size_t uzyte = 0;
-            for (;;) {
-                const std::size_t reszta = surowych_ - uzyte;
-                std::uint32_t kod = 0xfffd;
-                std::size_t jednostki = 1;
-                if (reszta < 2) {
-                    if (reszta == 0 || !surowe_koniec_) {
-                        break;
-                    }
-                } else if (const std::uint32_t pierwsza = jednostka(uzyte); pierwsza < 0xd800 || pierwsza > 0xdfff) {
-                    kod = pierwsza;
-                } else if (pierwsza < 0xdc00 && reszta < 4 && !surowe_koniec_) {
-                    break;
-                } else if (pierwsza < 0xdc00 && reszta >= 4) {
-                    if (const std::uint32_t druga = jednostka(uzyte + 2); druga >= 0xdc00 && druga <= 0xdfff) {
-                        kod = 0x10000 + ((pierwsza - 0xd800) << 10U) + (druga - 0xdc00);
-                        jednostki = 2;
-                    }
-                }
-                const std::size_t bajty = kod < 0x80 ? 1 : kod < 0x800 ? 2 : kod < 0x10000 ? 3 : 4;
-                if (napisane + bajty > ile) {
-                    break;
-                }
-                napisz_utf8(kod, bajty, dokad + napisane);
-                napisane += bajty;
-                uzyte += std::min(reszta, 2 * jednostki);
-            }
-            std::memmove(surowe_, surowe_ + uzyte, surowych_ - uzyte);
-            surowych_ -= uzyte;
-            if (surowe_koniec_) {
-                break;
-            }
-        }
-        return {napisane, blad};
-    }
-
-    static void napisz_utf8(std::uint32_t kod, std::size_t bajty, char* dokad)
-    {
-        constexpr unsigned char poczatek[] = {0, 0, 0xc0, 0xe0, 0xf0};
-        for (std::size_t i = bajty - 1; i > 0; --i) {
-            dokad[i] = static_cast<char>(0x80U | (kod & 0x3fU));
-            kod >>= 6U;
-        }
-        dokad[0] = static_cast<char>(bajty == 1 ? kod : poczatek[bajty] | kod);
-    }
-
-    const std::size_t odczyt_;
-    char* bufor_ = nullptr;
-    std::size_t rozmiar_ = 0;
-    bool koniec_ = false;
-    bool zawiodlo_ = false;
-    std::uint64_t entery_ = 0;
-    Utf16 utf16_ = Utf16::nie;
-    char* surowe_ = nullptr;
-    std::size_t surowych_ = 0;
-    bool surowe_koniec_ = false;
-};
-
-// The reader behind std::cin, of static storage like the store, so that the
-// parts that read, and the output side that asks what was typed, reach it.
-Wejscie wejscie;
-
-std::uint64_t entery_z_terminala()
-{
-    return wejscie.entery();
-}
-
-bool bialy(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Skips the white space before the next item; whether an item follows.
-bool pomin_biale(Wejscie& we)
-{
-    for (;;) {
-        const std::string_view tekst = we.nieprzeczytane();
-        const auto biale =
-            static_cast<std::size_t>(std::find_if_not(tekst.begin(), tekst.end(), bialy) - tekst.begin());
-        we.pomin(biale);
-        if (biale < tekst.size()) {
-            return true;
-        }
-        if (!we.doczytaj()) {
-            return false;
-        }
-    }
-}
-
-// The unread input from the next item on, holding all of that item: up to
-// the white space after it, or to the end of input. Empty at the end of
-// input; nothing when the item is too long for the memory left.
-std::optional<std::string_view> cale_slowo(Wejscie& we)
-{
-    if (!pomin_biale(we)) {
-        return std::string_view{};
-    }
-    std::size_t sprawdzone = 0;
-    for (;;) {
-        const std::string_view tekst = we.nieprzeczytane();
-        if (std::find_if(tekst.begin() + static_cast<std::ptrdiff_t>(sprawdzone), tekst.end(), bialy) != tekst.end()) {
-            return tekst;
-        }
-        sprawdzone = tekst.size();
-        if (!we.doczytaj()) {
-            return we.wyczerpane() ? std::optional{we.nieprzeczytane()} : std::nullopt;
-        }
-    }
-}
-
-// The rest of the current line goes, its line feed included, so that after
-// a typo the next prompts read what is typed next.
-void pomin_linie(Wejscie& we)
-{
-    for (;;) {
-        const std::string_view tekst = we.nieprzeczytane();
-        if (const std::size_t lf = tekst.find('\n'); lf != std::string_view::npos) {
-            we.pomin(lf + 1);
-            return;
-        }
-        we.pomin(tekst.size());
-        if (!we.doczytaj()) {
-            return;
-        }
-    }
-}
-
-// How much of an item formatted extraction of a double reads: a sign, digits
-// with at most one point, then an exponent, which may only follow a digit.
-std::size_t dlugosc_liczby(std::string_view slowo)
-{
-    std::size_t i = 0;
-    const auto znak = [&] {
-        if (i < slowo.size() && (slowo[i] == '+' || slowo[i] == '-')) {
-            ++i;
-        }
-    };
-    const auto cyfry = [&] {
-        const std::size_t od = i;
-        while (i < slowo.size() && slowo[i] >= '0' && slowo[i] <= '9') {
-            ++i;
-        }
-        return i > od;
-    };
-    znak();
-    bool cyfra = cyfry();
-    if (i < slowo.size() && slowo[i] == '.') {
-        ++i;
-        cyfra = cyfry() || cyfra;
-    }
-    if (cyfra && i < slowo.size() && (slowo[i] == 'e' || slowo[i] == 'E')) {
-        ++i;
-        znak();
-        cyfry();
-    }
-    return i;
-}
-
-// Nothing for text that is no number, overflows, or has a non-zero digit yet
-// rounds to zero: only a true zero may close the list.
-std::optional<double> wartosc(std::string_view tekst)
-{
-    if (!tekst.empty() && tekst.front() == '+') {
-        tekst.remove_prefix(1);
-    }
-    double liczba = 0;
-    const char* const koniec = tekst.data() + tekst.size();
-    const auto [za, blad] = std::from_chars(tekst.data(), koniec, liczba);
-    if (blad != std::errc{} || za != koniec) {
-        return std::nullopt;
-    }
-    if (liczba == 0 &&
-        tekst.substr(0, tekst.find_first_of("eE")).find_first_of("123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    return liczba;
-}
-
-// The length of the plain non-zero number that starts tekst and is followed
-// by white space, as most items are; 0 for any other item. from_chars alone
-// reads those: after an optional minus and a digit or point its grammar is a
-// part of the one above, so where it stops at white space it has read
-// exactly what formatted extraction would.
-std::size_t dlugosc_prostej_liczby(std::string_view tekst, double& liczba)
-{
-    const std::size_t od = !tekst.empty() && tekst.front() == '-' ? 1 : 0;
-    if (od == tekst.size() || !((tekst[od] >= '0' && tekst[od] <= '9') || tekst[od] == '.')) {
-        return 0;
-    }
-    const auto [za, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), liczba);
-    const auto dlugosc = static_cast<std::size_t>(za - tekst.data());
-    return blad == std::errc{} && dlugosc < tekst.size() && bialy(tekst[dlugosc]) && liczba != 0 ? dlugosc : 0;
-}
-
-// The bulk of a long list: plain numbers straight from the buffer into the
-// free slots, with nothing done per number but the scan and the store. Stops
-// at any other item, at the end of what is buffered, or when the slots run out.
-void wczytaj_proste(Wejscie& we)
-{
-    const std::string_view tekst = we.nieprzeczytane();
-    const char* p = tekst.data();
-    const char* const koniec = p + tekst.size();
-    double* const tablica = Tablica;
-    const std::int32_t wolne_do = pojemnosc;
-    std::int32_t n = size;
-    while (n < wolne_do) {
-        while (p != koniec && bialy(*p)) {
-            ++p;
-        }
-        double liczba = 0;
-        const std::size_t dlugosc = dlugosc_prostej_liczby({p, static_cast<std::size_t>(koniec - p)}, liczba);
-        if (dlugosc == 0) {
-            break;
-        }
-        tablica[n] = liczba;
-        ++n;
-        p += dlugosc;
-    }
-    size = n;
-    we.pomin(static_cast<std::size_t>(p - tekst.data()));
-}
-
-// The item at the front of text: up to the white space after it.
-std::string_view slowo_z(std::string_view tekst)
-{
-    return tekst.substr(0, static_cast<std::size_t>(std::find_if(tekst.begin(), tekst.end(), bialy) - tekst.begin()));
-}
-
-// A word whose front was read, as a number of the list or as an answer, and
-// whose rest is left for the next read, as 7 of "7,5", 2 of "2.5" or the
-// closing 0 of "0x10": the word as typed, cut to what a hint may need, for
-// the message about its rest; which question took the front (none: the
-// list), and what it took.
-struct Przod {
-    std::string slowo;
-    bool caly = false;
-    std::string_view pytanie{};
-    std::int32_t przyjeto = 0;
-};
-
-// The longest word that a hint is worked out for.
-constexpr std::size_t najdluzsze_do_podpowiedzi = 256;
-
-std::optional<Przod> przod;
-
-// Keeps the word whose front is read now, for the read of its rest.
-void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int32_t przyjeto)
-{
-    przod = Przod{std::string(slowo.substr(0, najdluzsze_do_podpowiedzi)), slowo.size() <= najdluzsze_do_podpowiedzi,
-                  pytanie, przyjeto};
-}
-
-// "(zapisanych liczb: N": how far the list got, in every message about it.
-std::string zapisanych()
-{
-    return "(zapisanych liczb: " + std::to_string(size);
-}
-
-// The end of every message about an item that ends the list.
-std::string konczy_liste()
-{
-    return " i konczy liste " + zapisanych() + "); reszta wiersza zostala pominieta";
-}
-
-// "1.234,56" or "1,234.56" as the program reads it, "1234.56": the point or
-// comma that comes last is the decimal one, the other one parts groups of
-// three digits. Empty for any other text.
-std::string bez_separatorow_tysiecy(std::string_view slowo)
-{
-    const std::size_t od = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
-    const std::size_t dziesietny = slowo.find_last_of(".,");
-    if (dziesietny == std::string_view::npos) {
-        return {};
-    }
-    const char separator = slowo[dziesietny] == ',' ? '.' : ',';
-    const std::string_view ulamek = slowo.substr(dziesietny + 1);
-    if (ulamek.empty() || ulamek.find_first_not_of("0123456789") != std::string_view::npos) {
-        return {};
-    }
-    std::string liczba(slowo.substr(0, od));
-    std::size_t grupy = 0;
-    std::size_t cyfry = 0;
-    for (const char c : slowo.substr(od, dziesietny - od)) {
-        if (c == separator) {
-            if (cyfry < 1 || cyfry > 3 || (grupy > 0 && cyfry != 3)) {
-                return {};
-            }
-            ++grupy;
-            cyfry = 0;
-        } else if (c >= '0' && c <= '9') {
-            liczba += c;
-            ++cyfry;
-        } else {
-            return {};
-        }
-    }
-    if (grupy == 0 || cyfry != 3) {
-        return {};
-    }
-    return liczba + "." + std::string(ulamek);
-}
-
-bool jest_liczba(std::string_view tekst)
-{
-    return !tekst.empty() && dlugosc_liczby(tekst) == tekst.size() && wartosc(tekst).has_value();
-}
-
-// A hint for the rest of a number that starts with a comma, as other
-// notations write numbers: a thousands separator, a decimal comma, or a
-// comma between numbers. Empty where none fits, so that no hint names a
-// text that the program would not read as one number.
-std::string podpowiedz(std::string_view przed, std::string_view reszta)
-{
-    if (przed.empty() || !reszta.starts_with(',')) {
-        return {};
-    }
-    const std::string separator = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
-    const std::string_view po = reszta.substr(1);
-    if (po.empty()) {
-        return separator;
-    }
-    if (const std::string liczba = bez_separatorow_tysiecy(std::string(przed) + std::string(reszta)); !liczba.empty()) {
-        return "; program nie obsluguje separatora tysiecy, napisz: " + liczba;
-    }
-    if (przed.find_first_of(".eE") == std::string_view::npos) {
-        std::string ulamek = std::string(przed) + "." + std::string(po);
-        if (jest_liczba(ulamek)) {
-            return "; ulamek pisze sie z kropka: " + przyciety(ulamek);
-        }
-    }
-    for (std::size_t od = 0;;) {
-        const std::size_t przecinek = std::min(po.find(',', od), po.size());
-        const std::string_view czesc = po.substr(od, przecinek - od);
-        const bool ostatnia = przecinek == po.size();
-        if (!(jest_liczba(czesc) || (czesc.empty() && ostatnia && od > 0))) {
-            return {};
-        }
-        if (ostatnia) {
-            return separator;
-        }
-        od = przecinek + 1;
-    }
-}
-
-// Says why the list ended at an item that is no number: the item, the word
-// whose rest it is, how many numbers were stored, that its line goes, and a
-// hint where one fits. An item that starts as a number too large or too
-// close to zero for a double is called that, whatever follows.
-void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed)
-{
-    std::string tekst = "element " + cytat(slowo);
-    if (przed) {
-        tekst += " w " + cytat(przed->slowo);
-    }
-    const std::string_view liczba = slowo.substr(0, dlugosc_liczby(slowo));
-    const bool zapisana = liczba.find_first_of("0123456789") != std::string_view::npos &&
-                          ((liczba.back() >= '0' && liczba.back() <= '9') || liczba.back() == '.');
-    if (!zapisana) {
-        tekst += " nie jest liczba";
-    } else if (liczba.size() == slowo.size()) {
-        tekst += " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac,";
-    } else {
-        tekst += " zaczyna sie od liczby zbyt duzej lub zbyt bliskiej zeru, by ja zapamietac,";
-    }
-    tekst += konczy_liste();
-    if (przed && przed->caly && przed->pytanie.empty() && slowo.size() <= najdluzsze_do_podpowiedzi) {
-        tekst += podpowiedz(std::string_view{przed->slowo}.substr(0, przed->slowo.size() - slowo.size()), slowo);
-    }
-    powiedz(tekst);
-}
-
-// The next real number, read as formatted extraction reads a double; nothing
-// at the end of input or for an unreadable item, which takes the rest of its
-// line with it. Either is said, unless a read error ended the input, which
-// was said where it arose.
-std::optional<double> nastepna_liczba(Wejscie& we)
-{
-    const std::optional<Przod> przed = std::exchange(przod, std::nullopt);
-    const std::optional<std::string_view> slowo = cale_slowo(we);
-    if (!slowo) {
-        powiedz("element " + cytat(we.nieprzeczytane()) + " jest za dlugi na dostepna pamiec" + konczy_liste());
-        pomin_linie(we);
-        return std::nullopt;
-    }
-    if (slowo->empty()) {
-        if (!we.zawiodlo()) {
-            powiedz("wejscie skonczylo sie przed zerem, ktore konczy liste " + zapisanych() + ")");
-        }
-        return std::nullopt;
-    }
-    const std::size_t dlugosc = dlugosc_liczby(*slowo);
-    const std::optional<double> liczba = wartosc(slowo->substr(0, dlugosc));
-    if (!liczba) {
-        powiedz_o_nieczytelnym(slowo_z(*slowo), przed);
-        we.pomin(dlugosc);
-        pomin_linie(we);
-        return std::nullopt;
-    }
-    const std::string_view cale = slowo_z(*slowo);
-    const std::string_view reszta = cale.substr(dlugosc);
-    if (!reszta.empty() && !wartosc(reszta.substr(0, dlugosc_liczby(reszta)))) {
-        zapamietaj_przod(cale, {}, 0);
-    }
-    we.pomin(dlugosc);
-    return liczba;
-}
-
-// A byte-order mark at the very start of the input, also when it comes in
-// pieces: UTF-8's, which some editors write, is skipped; after UTF-16's the
-// input is read as its text.
-void pomin_znacznik_kolejnosci(Wejscie& we)
-{
-    constexpr std::string_view znaczniki[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
-    const auto moze_byc = [&] {
-        return std::any_of(std::begin(znaczniki), std::end(znaczniki), [&](std::string_view z) {
-            return we.nieprzeczytane().size() < z.size() && z.starts_with(we.nieprzeczytane());
-        });
-    };
-    while (moze_byc() && we.doczytaj()) {
-    }
-    const std::string_view poczatek = we.nieprzeczytane();
-    if (poczatek.starts_with(znaczniki[0])) {
-        we.pomin(znaczniki[0].size());
-    } else if (poczatek.starts_with(znaczniki[1]) || poczatek.starts_with(znaczniki[2])) {
-        const Utf16 kolejnosc = poczatek.starts_with(znaczniki[1]) ? Utf16::le : Utf16::be;
-        we.pomin(2);
-        if (!we.czytaj_utf16(kolejnosc)) {
-            powiedz("zabraklo pamieci, by czytac wejscie w UTF-16; zapisz plik jako UTF-8");
-        }
-    }
-}
-
-// Numbers read when the store could take no more, so that the end of the
-// list can say how many the search will not see.
-std::uint64_t pominiete = 0;
-
-// Reads up to the closing zero. When the store can grow no more it reads on,
-// storing nothing, so that what follows the zero is still left for the answers.
-void wprowadzanie_liczb()
-{
-    pomin_znacznik_kolejnosci(wejscie);
-    for (;;) {
-        if (zrob_miejsce()) {
-            wczytaj_proste(wejscie);
-        }
-        const std::optional<double> liczba = nastepna_liczba(wejscie);
-        if (!liczba || *liczba == 0) {
-            break;
-        }
-        if (zrob_miejsce()) {
-            Tablica[size] = *liczba;
-            ++size;
-        } else {
-            ++pominiete;
-        }
-    }
-    if (pominiete > 0) {
-        const std::string ile = zapisanych() + ", pominietych: " + std::to_string(pominiete) + ")";
-        const std::string dlaczego = size == std::numeric_limits<std::int32_t>::max() ? "niz program umie policzyc"
-                                     : size == najwiecej                              ? "niz miesci program 32-bitowy"
-                                                                                      : "";
-        powiedz((dlaczego.empty() ? "zabraklo pamieci na cala liste " : "lista ma wiecej liczb, " + dlaczego + " ") +
-                ile + "; wyszukiwanie obejmie tylko zapisane");
-    }
-}
-
-// What an answer's message says first: "odpowiedz "X" na "Q"", the answer
-// as typed and its question; for the rest of a word whose front was read
-// before, that word and what its front did come first.
-std::string odpowiedz_na(std::string_view slowo, std::string_view pytanie)
-{
-    return "odpowiedz " + cytat(slowo) + " na " + cytat(pytanie);
-}
-
-std::string o_odpowiedzi(std::string_view slowo, std::string_view pytanie, const std::optional<Przod>& przed)
-{
-    if (!przed) {
-        return odpowiedz_na(slowo, pytanie);
-    }
-    const std::string zrobil = przed->pytanie.empty() ? "element " + cytat(przed->slowo) + " zamknal liste zerem"
-                                                      : odpowiedz_na(przed->slowo, przed->pytanie) + ": przyjeto " +
-                                                            std::to_string(przed->przyjeto);
-    return zrobil + "; reszta " + cytat(slowo) + " na " + cytat(pytanie);
-}
-
-// Asks a question and reads its whole-number answer; 0 when the answer cannot
-// be read, is out of range or is missing, which is said. Only the rest of its
-// item goes with a failed answer, so that 2.5 leaves .5 for the next prompt.
-std::int32_t odpowiedz(std::string_view pytanie)
-{
-    pisz(pytanie);
-    oproznij_wyjscie();
-    const std::optional<Przod> przed = std::exchange(przod, std::nullopt);
-    // The item as typed, for a message: as much of it as a hint or a quote shows.
-    const std::string slowo(
-        slowo_z(cale_slowo(wejscie).value_or(wejscie.nieprzeczytane())).substr(0, najdluzsze_do_podpowiedzi + 1));
-    std::int32_t liczba = 0;
-    if (std::cin >> liczba) {
-        if (const auto c = wejscie.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c)) {
-            zapamietaj_przod(slowo, pytanie, liczba);
-        }
-        return liczba;
-    }
-    std::cin.clear();
-    for (auto c = wejscie.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c); c = wejscie.snextc()) {
-    }
-    const std::size_t cyfra = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
-    std::string tekst;
-    if (slowo.empty()) {
-        tekst = "brak odpowiedzi na " + cytat(pytanie) + (wejscie.zawiodlo() ? " (blad odczytu)" : " (koniec wejscia)");
-    } else if (cyfra < slowo.size() && slowo[cyfra] >= '0' && slowo[cyfra] <= '9') {
-        tekst = o_odpowiedzi(slowo, pytanie, przed) + " jest poza zakresem od -2147483648 do 2147483647";
-    } else {
-        tekst = o_odpowiedzi(slowo, pytanie, przed) + " nie jest liczba calkowita";
-    }
-    powiedz(tekst + "; przyjeto 0");
-    return 0;
-}
-
-// Position p names slot p - 1. The range is clipped to the stored numbers, so
-// any range costs at most one pass over the store.
-std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t szukana)
-{
-    const std::int64_t pierwsza = std::max<std::int64_t>(od, 1);
-    const std::int64_t ostatnia = std::min<std::int64_t>(do_miejsca, size);
-    if (pierwsza > ostatnia) {
-        return 0;
-    }
-    const double* const poczatek = Tablica + (pierwsza - 1);
-    const double* const koniec = Tablica + ostatnia;
-    const double* const znaleziona = std::find(poczatek, koniec, static_cast<double>(szukana));
-    return znaleziona == koniec ? 0 : static_cast<std::int32_t>(znaleziona - Tablica + 1);
-}
-
-#ifdef _WIN32
-void pauza()
-{
-    oproznij_wyjscie();
-    std::system("PAUSE");
-}
-#else
-constexpr std::string_view zacheta = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
-
-// The signals, besides the real-time ones, whose default would end the
-// program during the pause, and Ctrl-Z's, which stops it. Each is taken
-// through a pipe that the wait watches, so that the terminal is put back
-// before the signal acts. SIGIO is SIGPOLL on some systems and ignored by
-// default on others; either way it acts as it would have.
-constexpr int przerwania[] = {
-    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
-#ifdef SIGIO
-    SIGIO,
-#endif
-#ifdef SIGPOLL
-    SIGPOLL,
-#endif
-#ifdef SIGPWR
-    SIGPWR,
-#endif
-};
-
-// A signal taken for the pause, and how it was handled before. Room for every
-// real-time signal of the systems known (62 at most); any beyond act as they
-// would without the pause.
-struct Przejety {
-    int sygnal;
-    struct sigaction dawna;
-};
-Przejety przejete[std::size(przerwania) + 64];
-std::size_t ile_przejetych = 0;
-volatile std::sig_atomic_t sygnaly_do = -1;
-
-void zapisz_sygnal(int sygnal)
-{
-    const int blad = errno;
-    // The whole number goes in at once or not at all, whatever the signal's
-    // number; a full pipe already holds signals that the wait will see.
-    const ssize_t zapisane = write(sygnaly_do, &sygnal, sizeof sygnal);
-    static_cast<void>(zapisane);
-    errno = blad;
-}
-
-// The next byte typed, or -1 when none comes within a moment. A key that
-// sends several bytes sends them together.
-int bajt_zaraz()
-{
-    pollfd czekaj{STDIN_FILENO, POLLIN, 0};
-    unsigned char bajt = 0;
-    if (poll(&czekaj, 1, 50) > 0 && read(STDIN_FILENO, &bajt, 1) == 1) {
-        return bajt;
-    }
-    return -1;
-}
-
-// Whether a character set's name, or a locale's name that carries one, is
-// that of a single-byte set: an ISO-8859 part or a Windows code page.
-bool jednobajtowy(std::string_view nazwa)
-{
-    std::string litery;
-    for (const char c : nazwa) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
-            litery += c;
-        } else if (c >= 'a' && c <= 'z') {
-            litery += static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return litery.find("ISO8859") != std::string::npos || litery.find("CP125") != std::string::npos ||
-           litery.find("WINDOWS125") != std::string::npos || litery.find("KOI8") != std::string::npos;
-}
-
-// Takes one key from the terminal, a byte at a time, so that whatever was
-// typed after it stays for whoever reads the terminal next: one character,
-// all of its UTF-8 bytes, or the whole escape sequence that a key sends. In
-// a single-byte character set, such as ISO-8859-2, every byte is a key.
-// False when nothing came: the terminal is gone.
-bool wez_klawisz()
-{
-    unsigned char bajt = 0;
-    if (read(STDIN_FILENO, &bajt, 1) != 1) {
-        return false;
-    }
-    if (bajt == 0x1b) {
-        int c = bajt_zaraz();
-        if (c == '[') {
-            // Parameters and intermediates, then the final byte.
-            do {
-                c = bajt_zaraz();
-            } while (c >= 0x20 && c <= 0x3f);
-        } else if (c == 'O') {
-            bajt_zaraz();
-        }
-        return true;
-    }
-    const int dalsze = bajt < 0xc2 || bajt > 0xf4 ? 0 : bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : 1;
-    if (dalsze == 0 || !klawisze_w_utf8) {
-        return true;
-    }
-    // A terminal cannot give a byte back, so one that does not continue the
-    // character ends the key; in UTF-8 a lead byte is always followed by them.
-    for (int i = 0; i < dalsze; ++i) {
-        const int c = bajt_zaraz();
-        if (c < 0x80 || c > 0xbf) {
-            return true;
-        }
-    }
-    return true;
-}
-
-// A signal ignored by whoever started the program stays ignored, and one
-// that the list names twice, as SIGIO and SIGPOLL may be, is taken once.
-void przejmij(int sygnal, const struct sigaction& nasza)
-{
-    struct sigaction dawna {};
-    if (ile_przejetych == std::size(przejete) || sigaction(sygnal, nullptr, &dawna) != 0 ||
-        dawna.sa_handler == SIG_IGN || dawna.sa_handler == zapisz_sygnal) {
-        return;
-    }
-    if (sigaction(sygnal, &nasza, nullptr) == 0) {
-        przejete[ile_przejetych++] = {sygnal, dawna};
-    }
-}
-
-// The pipe that the signals come through, read from rura[0]. False, with
-// nothing taken, when there is none.
-bool przejmij_sygnaly(int (&rura)[2])
-{
-    if (pipe(rura) != 0) {
-        return false;
-    }
-    for (const int koniec : rura) {
-        fcntl(koniec, F_SETFD, FD_CLOEXEC);
-    }
-    fcntl(rura[1], F_SETFL, fcntl(rura[1], F_GETFL) | O_NONBLOCK);
-    sygnaly_do = rura[1];
-    struct sigaction nasza {};
-    nasza.sa_handler = zapisz_sygnal;
-    sigemptyset(&nasza.sa_mask);
-    for (const int sygnal : przerwania) {
-        przejmij(sygnal, nasza);
-    }
-#if defined(SIGRTMIN) && defined(SIGRTMAX)
-    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
-        przejmij(sygnal, nasza);
-    }
-#endif
-    return true;
-}
-
-void oddaj_sygnaly()
-{
-    for (std::size_t i = 0; i < ile_przejetych; ++i) {
-        sigaction(przejete[i].sygnal, &przejete[i].dawna, nullptr);
-    }
-    ile_przejetych = 0;
-}
-
-termios surowy(const termios& dawne)
-{
-    termios surowe = dawne;
-    surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    surowe.c_cc[VMIN] = 1;
-    surowe.c_cc[VTIME] = 0;
-    return surowe;
-}
-
-// Lets a signal that came during the pause act as it would have, with the
-// terminal as it was found meanwhile: one that ends the program ends it here.
-// After Ctrl-Z and `fg` the pause takes its mode again, and on a screen,
-// where the shell's job lines have moved it off, its prompt; a file already
-// holds the prompt.
-void przepusc(int sygnal, const termios& dawne, const termios& surowe)
-{
-    const Przejety* const poczatek = przejete;
-    const Przejety* const koniec = poczatek + ile_przejetych;
-    const Przejety* const przejety =
-        std::find_if(poczatek, koniec, [sygnal](const Przejety& p) { return p.sygnal == sygnal; });
-    if (przejety == koniec) {
-        return;
-    }
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    struct sigaction nasza {};
-    sigaction(sygnal, &przejety->dawna, &nasza);
-    static_cast<void>(raise(sygnal));
-    sigaction(sygnal, &nasza, nullptr);
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    if (sygnal == SIGTSTP && wyjscie_na_terminal) {
-        pisz(zacheta);
-        oproznij_wyjscie();
-    }
-}
-
-// Waits for one key, letting each signal that comes meanwhile act. False when
-// the terminal is gone.
-bool czekaj_na_klawisz(int sygnaly, const termios& dawne, const termios& surowe)
-{
-    for (;;) {
-        pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly, POLLIN, 0}};
-        if (poll(czekaj, 2, -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        int sygnal = 0;
-        if ((czekaj[1].revents & POLLIN) != 0 &&
-            read(sygnaly, &sygnal, sizeof sygnal) == static_cast<ssize_t>(sizeof sygnal)) {
-            przepusc(sygnal, dawne, surowe);
-        } else if ((czekaj[0].revents & POLLIN) != 0) {
-            return wez_klawisz();
-        } else if (czekaj[0].revents != 0) {
-            return false;
-        }
-    }
-}
-
-// Puts the terminal and the signals back as they were found, then lets act a
-// signal that came while that was done, but Ctrl-Z: the pause is over.
-void przywroc(int (&rura)[2], const termios& dawne)
-{
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    oddaj_sygnaly();
-    fcntl(rura[0], F_SETFL, fcntl(rura[0], F_GETFL) | O_NONBLOCK);
-    int sygnal = 0;
-    for (int nastepny = 0;
-         sygnal == 0 && read(rura[0], &nastepny, sizeof nastepny) == static_cast<ssize_t>(sizeof nastepny);) {
-        sygnal = nastepny == SIGTSTP ? 0 : nastepny;
-    }
-    close(rura[0]);
-    close(rura[1]);
-    if (sygnal != 0) {
-        static_cast<void>(raise(sygnal));
-    }
-}
-
-// Stands in for the command processor's PAUSE: one key, read raw from the
-// terminal, which is left as it was found however the wait ends. Piped runs
-// never wait.
-void pauza()
-{
-    oproznij_wyjscie();
-    termios dawne{};
-    int rura[2];
-    if (!wejscie_z_terminala || tcgetattr(STDIN_FILENO, &dawne) != 0 || !przejmij_sygnaly(rura)) {
-        return;
-    }
-    const termios surowe = surowy(dawne);
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    pisz(zacheta);
-    oproznij_wyjscie();
-    const bool klawisz = czekaj_na_klawisz(rura[0], dawne, surowe);
-    przywroc(rura, dawne);
-    if (klawisz) {
-        pisz("\n");
-    }
-}
-#endif
-
-// What -h, --help and /? write.
-constexpr std::string_view uzycie = "Uzycie: wyszukiwanie [-h | --help | /? | --version]\n"
-                                    "\n"
-                                    "Pyta o liczby rzeczywiste i przyjmuje je az do zera, ktore konczy liste.\n"
-                                    "Potem pyta o liczbe calkowita do wyszukania oraz o pierwsze i ostatnie\n"
-                                    "miejsce zakresu (liczone od 1) i podaje, na ktorym miejscu ja znalazl,\n"
-                                    "albo ze jej tam nie ma.\n"
-                                    "Liczby czyta ze standardowego wejscia: wpisz je albo przekieruj plik,\n"
-                                    "na przyklad: wyszukiwanie < plik.txt\n"
-                                    "Ulamek pisze sie z kropka: 3.5, nie 3,5.\n"
-                                    "\n"
-                                    "  -h, --help, /?  ten opis\n"
-                                    "  --version       nazwa i wersja programu\n";
-
-// Whether the arguments ask for the dialogue, as none do: "-", standard
-// input, and "--", the end of options, as every filter takes them.
-bool tylko_dialog(int argc, char* argv[])
-{
-    const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
-    return argumenty.empty() || argumenty == std::vector<std::string_view>{"-"} ||
-           argumenty == std::vector<std::string_view>{"--"} || argumenty == std::vector<std::string_view>{"--", "-"};
-}
-
-// A request for help or for the version, alone, is answered. Anything else,
-// most likely a file named where it was meant to be redirected, starts no
-// dialogue. The exit status.
-int status_po_argumentach(int argc, char* argv[])
-{
-    const std::string_view argument = argv[1];
-    if (argc == 2 && (argument == "-h" || argument == "--help" || argument == "/?")) {
-        pisz(uzycie);
-    } else if (argc == 2 && argument == "--version") {
-        pisz("wyszukiwanie " WYSZUKIWANIE_WERSJA "\n");
-    } else {
-        powiedz(argc > 2 ? std::string("za duzo argumentow") : "nieznany argument " + cytat(argument));
-        powiedz("liczby czyta sie ze standardowego wejscia, np. wyszukiwanie < plik.txt; opis: wyszukiwanie --help");
-        return 2;
-    }
-    oproznij_wyjscie();
-    return stan_wyjscia.kod;
-}
-
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    std::cout.rdbuf(&wyjscie);
-    przygotuj_terminal();
-    if (!tylko_dialog(argc, argv)) {
-        return status_po_argumentach(argc, argv);
-    }
-    przygotuj_magazyn();
-    std::cin.rdbuf(&wejscie);
-
-    pisz("Wprowadz liczby z ktorych chcesz wyszukiwac");
-    wprowadzanie_liczb();
-    pisz("Wprowadziles " + std::to_string(size) + " liczb");
-
-    const std::int32_t szukana = odpowiedz("Podaj liczbe do wyszukania");
-    const std::int32_t od = odpowiedz("Podaj od ktorego miejsca chcesz szukac");
-    const std::int32_t do_miejsca = odpowiedz("Podaj do ktorego miejsca chcesz szukac");
-
-    const std::int32_t pozycja = sekwencyjne(od, do_miejsca, szukana);
-    if (pozycja == 0) {
-        pisz("Szukanej liczby nie ma posrod podanego zbioru");
-    } else {
-        pisz("Szukana liczba znajduje sie na pozycji: " + std::to_string(pozycja));
-    }
-    pauza();
-    oproznij_wyjscie();
-    return stan_wyjscia.kod;
-}
-
-namespace {
-
-// Each host's primitives for standard input and output.
 
 bool terminal(int deskryptor)
 {
