@@ -273,7 +273,7 @@ protected:
             return "";
         }
         copy_dir_ = dir;
-        const std::string copy = dir + "/wyszukiwanie";
+        std::string copy = dir + "/wyszukiwanie";
         std::error_code error;
         std::filesystem::copy_file(PROGRAM_PATH, copy, error);
         if (error || chmod(dir.c_str(), 0755) != 0 || chmod(copy.c_str(), 0755) != 0) {
