@@ -1,9 +1,9 @@
-# Checks that FILE is a self-contained Windows console program for MACHINE
-# (i386 or x86-64): PE32 or PE32+ as the machine asks, large-address-aware,
-# console subsystem, and no MinGW runtime DLL among its imports, which OBJDUMP
-# lists. With VERSION (such as 1.0.0), also that it carries a version resource
+# Checks that FILE is a self-contained Windows console program for the
+# MinGW-w64 TRIPLET (i686-w64-mingw32 or x86_64-w64-mingw32): PE32 or PE32+ as
+# its machine asks, large-address-aware, console subsystem, and no MinGW
+# runtime DLL among its imports, which the triplet's objdump lists. With VERSION (such as 1.0.0), also that it carries a version resource
 # of that file and product version.
-#   cmake -DFILE=wyszukiwanie.exe -DMACHINE=i386 -DOBJDUMP=i686-w64-mingw32-objdump [-DVERSION=1.0.0] -P check-pe.cmake
+#   cmake -DFILE=wyszukiwanie.exe -DTRIPLET=i686-w64-mingw32 [-DVERSION=1.0.0] -P check-pe.cmake
 function(read_le offset size out)
   file(READ "${FILE}" hex OFFSET ${offset} LIMIT ${size} HEX)
   set(value 0)
@@ -16,14 +16,16 @@ function(read_le offset size out)
   set(${out} ${value} PARENT_SCOPE)
 endfunction()
 
-if(MACHINE STREQUAL "i386")
+string(REGEX REPLACE "-.*" "" MACHINE "${TRIPLET}")
+set(OBJDUMP ${TRIPLET}-objdump)
+if(MACHINE STREQUAL "i686")
   set(want_machine 332)   # IMAGE_FILE_MACHINE_I386
   set(want_magic 267)     # PE32
-elseif(MACHINE STREQUAL "x86-64")
+elseif(MACHINE STREQUAL "x86_64")
   set(want_machine 34404) # IMAGE_FILE_MACHINE_AMD64
   set(want_magic 523)     # PE32+
 else()
-  message(FATAL_ERROR "MACHINE must be i386 or x86-64")
+  message(FATAL_ERROR "no Windows machine of the triplet ${TRIPLET}: i686 or x86_64")
 endif()
 
 read_le(0 2 mz)

@@ -5,15 +5,10 @@
 # commit's.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(source ${CPACK_WYSZUKIWANIE_SOURCE_DIR})
-  execute_process(COMMAND git -C "${source}" rev-parse --show-toplevel OUTPUT_VARIABLE top
-                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  include(${source}/cmake/checkout.cmake)
+  git_checkout(git "${source}" checkout)
   set(epoch "")
-  # As real paths, so that a checkout reached through a symbolic link is one.
-  if(top)
-    file(REAL_PATH "${top}" top)
-    file(REAL_PATH "${source}" source)
-  endif()
-  if(top AND top STREQUAL source)
+  if(checkout)
     execute_process(COMMAND git -C "${source}" log -1 --format=%ct OUTPUT_VARIABLE epoch
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   endif()

@@ -3,6 +3,8 @@
 # program and its texts; and the sources as tracked. The package preset also
 # cross-builds the Debian packages of the other machines and both Windows zips.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/hosts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/checkout.cmake)
 
 # The manual pages, each as its source in packaging/ and where it goes under
 # the manual's folder (the Polish one is what man shows in a Polish locale);
@@ -77,10 +79,11 @@ if(WIN32)
     file(WRITE ${PROJECT_BINARY_DIR}/zip/${name} "${mark}${content}")
     install(FILES ${PROJECT_BINARY_DIR}/zip/${name} DESTINATION .)
   endforeach()
-  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x86)
+  # Named after its host; a Windows build of no host of the table is plain windows.
+  if(WYSZUKIWANIE_HOST)
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${WYSZUKIWANIE_HOST})
   else()
-    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x64)
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows)
   endif()
   set(CPACK_GENERATOR ZIP)
   set(CPACK_STRIP_FILES ON)
@@ -130,13 +133,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 if(CMAKE_CROSSCOMPILING)
-  # Debian's names of the machines that cmake/linux-gnu.cmake builds for.
-  set(debian_arch_aarch64-linux-gnu arm64)
-  set(debian_arch_arm-linux-gnueabihf armhf)
-  set(debian_arch_i686-linux-gnu i386)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch_${LINUX_TRIPLET}})
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HOST_${WYSZUKIWANIE_HOST}_PACKAGE})
   if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-    message(FATAL_ERROR "no Debian package for ${LINUX_TRIPLET}")
+    message(FATAL_ERROR "no Debian package for the host ${WYSZUKIWANIE_HOST} in cmake/hosts/table")
   endif()
   # Its dependencies come from the libraries the program needs, at pack time.
   set(CPACK_WYSZUKIWANIE_OBJDUMP ${CMAKE_OBJDUMP})
@@ -170,21 +169,8 @@ include(CPack)
 # says to go on, as the test build does to check the tree it tests.
 option(WYSZUKIWANIE_RELEASE_UNCOMMITTED "Make the release from a tree with uncommitted changes (for the tests)" OFF)
 if(WYSZUKIWANIE_RELEASE)
-  # The source folder is a checkout when it is git's top folder; compared as
-  # real paths, so that a checkout reached through a symbolic link is one.
   find_package(Git)
-  set(checkout OFF)
-  if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --show-toplevel OUTPUT_VARIABLE top
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    file(REAL_PATH "${PROJECT_SOURCE_DIR}" source)
-    if(top)
-      file(REAL_PATH "${top}" top)
-    endif()
-    if(top STREQUAL source)
-      set(checkout ON)
-    endif()
-  endif()
+  git_checkout("${GIT_EXECUTABLE}" ${PROJECT_SOURCE_DIR} checkout)
 
   set(fixed sh -c "umask 022 && TZ=UTC0 LC_ALL=C exec \"$@\"" fixed)
   set(release_steps "")
@@ -214,8 +200,8 @@ if(WYSZUKIWANIE_RELEASE)
     ExternalProject_Add(${name}
       SOURCE_DIR ${PROJECT_SOURCE_DIR}
       BINARY_DIR ${PROJECT_BINARY_DIR}/${name}
-      CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/hosts/${name}.cmake
-                 -DWYSZUKIWANIE_WERROR=${WYSZUKIWANIE_WERROR} ${ARGN}
+      CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchain.cmake
+                 -DWYSZUKIWANIE_HOST=${name} -DWYSZUKIWANIE_WERROR=${WYSZUKIWANIE_WERROR} ${ARGN}
       BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR>
       COMMAND ${fixed} ${CMAKE_CPACK_COMMAND} --config <BINARY_DIR>/CPackConfig.cmake -B ${PROJECT_BINARY_DIR}
       BUILD_ALWAYS ON
@@ -226,13 +212,15 @@ if(WYSZUKIWANIE_RELEASE)
     endif()
     set(release_steps ${release_steps} ${name} PARENT_SCOPE)
   endfunction()
-  # Each host's program as its file in cmake/hosts/ defines it, in a tree of
-  # its own named after it; the Linux ones with this machine's hardening flags.
-  # Warnings are errors where this build's are, as in CI's and the tests'.
-  foreach(host IN ITEMS windows-x86 windows-x64)
+  # Each cross-built host of cmake/hosts/table, in a tree of its own named
+  # after it; the Linux ones with this machine's hardening flags. Warnings are
+  # errors where this build's are, as in CI's and the tests'.
+  hosts_of(windows windows_hosts)
+  hosts_of(linux linux_hosts)
+  foreach(host IN LISTS windows_hosts)
     add_release_build(${host})
   endforeach()
-  foreach(host IN ITEMS linux-arm64 linux-armhf linux-i386)
+  foreach(host IN LISTS linux_hosts)
     add_release_build(${host} -DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS} -DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS})
   endforeach()
 

@@ -285,7 +285,30 @@ protected:
         for (const std::string& sibling : siblings_) {
             rmdir(sibling.c_str());
         }
+        if (!copy_dir_.empty()) {
+            std::error_code error;
+            std::filesystem::remove_all(copy_dir_, error);
+        }
         MemoryCgroup::TearDown();
+    }
+
+    // The program copied where nobody can run it, wherever the build lies:
+    // a checkout in a folder closed to others would fail the run, not the
+    // program. Its input is opened before the program becomes nobody.
+    [[nodiscard]] std::string copy_for_nobody()
+    {
+        std::string dir = "/tmp/wyszukiwanie-XXXXXX";
+        if (mkdtemp(dir.data()) == nullptr) {
+            return "";
+        }
+        copy_dir_ = dir;
+        std::string copy = dir + "/wyszukiwanie";
+        std::error_code error;
+        std::filesystem::copy_file(PROGRAM_PATH, copy, error);
+        if (error || chmod(dir.c_str(), 0755) != 0 || chmod(copy.c_str(), 0755) != 0) {
+            return "";
+        }
+        return copy;
     }
 
     [[nodiscard]] bool watch(const std::string& dir)
@@ -318,6 +341,7 @@ protected:
 
     int watch_ = -1;
     std::vector<std::string> siblings_;
+    std::string copy_dir_;
     std::map<int, std::string> watched_;
     std::map<std::string, int> reads_;
 };
@@ -328,6 +352,10 @@ TEST_P(Crowds, AreSearchedOnceAndTheGroupIsFound)
     make(quarter_gib);
     if (IsSkipped()) {
         return;
+    }
+    std::string program;
+    if (crowd.kind == Siblings::unreadable && (program = copy_for_nobody()).empty()) {
+        GTEST_SKIP() << "cannot copy the program to a folder under /tmp open to nobody: " << std::strerror(errno);
     }
     watch_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     ASSERT_GE(watch_, 0) << std::strerror(errno);
@@ -344,6 +372,7 @@ TEST_P(Crowds, AreSearchedOnceAndTheGroupIsFound)
     RunOptions options{.cgroup = dir_,
                        .cgroup_namespace = true,
                        .as_nobody = crowd.kind == Siblings::unreadable,
+                       .program = program,
                        .input_file = numbers_file(fed, "1000000 1 40000000")};
     options.beside = [&](pid_t /*pid*/, const std::stop_token& stop) {
         bool removed = crowd.kind != Siblings::removed_while_read;

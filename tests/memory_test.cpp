@@ -151,6 +151,10 @@ std::uint64_t available_memory()
 // still read; the one number 3, the last that the count can name, is found.
 TEST(Store, CountStopsAtItsLimitAndSaysHowManyWereDropped)
 {
+#if !defined(FILL_16GIB_STORE)
+    GTEST_SKIP() << "the 16 GiB store is filled only where WYSZUKIWANIE_16GIB_STORE_TEST is ON, as in the all "
+                    "workflow: it takes minutes";
+#endif
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's shadow of a 16 GiB store does not fit here";
 #endif

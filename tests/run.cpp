@@ -157,7 +157,7 @@ bool bind_all(const std::vector<Bind>& binds)
         }
         close(go);
     }
-    words.emplace_back(PROGRAM_PATH);
+    words.emplace_back(options.program.empty() ? PROGRAM_PATH : options.program);
     words.insert(words.end(), options.args.begin(), options.args.end());
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);

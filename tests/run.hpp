@@ -50,6 +50,8 @@ struct RunOptions {
     // Then the program runs as user nobody, to whom a directory closed to
     // others stays closed, as it would to any user but root.
     bool as_nobody = false;
+    // The program to run instead of the built one: a copy where that user can reach it.
+    std::string program{};
     // Bound in this order in a private mount namespace, so that the program
     // sees a layout of /proc or /sys/fs/cgroup that this machine lacks. A
     // folder bound over a mount point hides whatever was mounted there and

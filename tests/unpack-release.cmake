@@ -1,9 +1,10 @@
 # Unpacks the release in RELEASE into INTO as a user would: each Debian
-# package into a throwaway root of its own, deb-ARCH, each zip and the source
-# archive into a folder of its own; and checks what each holds: a package its
-# machine, program, documents and manual pages (MAN_PAGES, under
-# usr/share/man, parted by colons); a zip its program, README.txt, CZYTAJ.txt
-# and LICENSE.txt, every text with CRLF line ends.
+# package into a throwaway root of its own and each zip into a folder of its
+# own, each named after its host in cmake/hosts/table, and the source archive
+# into source; and checks what each holds: a package its machine, program,
+# documents and manual pages (MAN_PAGES, under usr/share/man, parted by
+# colons); a zip its program, README.txt, CZYTAJ.txt and LICENSE.txt, every
+# text with CRLF line ends.
 # The source archive must hold exactly the files that git tracks in the
 # commit of the source tree SOURCE.
 #   cmake -DRELEASE=build/package -DINTO=unpacked -DVERSION=1.1.0 -DSOURCE=. [-DMAN_PAGES=man1/wyszukiwanie.1.gz:...]
@@ -13,7 +14,12 @@ if(NOT DEFINED MAN_PAGES)
 endif()
 string(REPLACE ":" ";" MAN_PAGES "${MAN_PAGES}")
 file(REMOVE_RECURSE "${INTO}")
-foreach(arch IN ITEMS amd64 arm64 armhf i386)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/hosts.cmake)
+hosts_of(native debian_hosts)
+hosts_of(linux linux_hosts)
+hosts_of(windows windows_hosts)
+foreach(host IN LISTS debian_hosts linux_hosts)
+  set(arch ${HOST_${host}_PACKAGE})
   set(deb "${RELEASE}/wyszukiwanie_${VERSION}_${arch}.deb")
   if(NOT EXISTS "${deb}")
     message(FATAL_ERROR "no Debian package of ${VERSION} for ${arch} in ${RELEASE}")
@@ -23,7 +29,7 @@ foreach(arch IN ITEMS amd64 arm64 armhf i386)
   if(NOT field STREQUAL arch)
     message(FATAL_ERROR "${deb} is for ${field}, not ${arch}")
   endif()
-  set(root "${INTO}/deb-${arch}")
+  set(root "${INTO}/${host}")
   file(MAKE_DIRECTORY "${root}")
   execute_process(COMMAND dpkg-deb -x "${deb}" "${root}" COMMAND_ERROR_IS_FATAL ANY)
   set(files usr/bin/wyszukiwanie usr/share/doc/wyszukiwanie/copyright usr/share/doc/wyszukiwanie/changelog.gz)
@@ -37,25 +43,25 @@ foreach(arch IN ITEMS amd64 arm64 armhf i386)
   endforeach()
 endforeach()
 
-foreach(arch IN ITEMS x86 x64)
-  set(name wyszukiwanie-${VERSION}-windows-${arch})
+foreach(host IN LISTS windows_hosts)
+  set(name wyszukiwanie-${VERSION}-${host})
   if(NOT EXISTS "${RELEASE}/${name}.zip")
     message(FATAL_ERROR "no ${name}.zip in ${RELEASE}")
   endif()
-  file(ARCHIVE_EXTRACT INPUT "${RELEASE}/${name}.zip" DESTINATION "${INTO}/windows-${arch}")
+  file(ARCHIVE_EXTRACT INPUT "${RELEASE}/${name}.zip" DESTINATION "${INTO}/${host}")
   foreach(file IN ITEMS wyszukiwanie.exe README.txt CZYTAJ.txt LICENSE.txt)
-    if(NOT EXISTS "${INTO}/windows-${arch}/${name}/${file}")
+    if(NOT EXISTS "${INTO}/${host}/${name}/${file}")
       message(FATAL_ERROR "${name}.zip has no ${file}")
     endif()
   endforeach()
   # Notepad takes the Polish text for UTF-8 by its byte-order mark alone.
-  file(READ "${INTO}/windows-${arch}/${name}/CZYTAJ.txt" mark LIMIT 3 HEX)
+  file(READ "${INTO}/${host}/${name}/CZYTAJ.txt" mark LIMIT 3 HEX)
   if(NOT mark STREQUAL "efbbbf")
     message(FATAL_ERROR "${name}.zip: CZYTAJ.txt does not start with UTF-8's byte-order mark")
   endif()
-  file(GLOB texts RELATIVE "${INTO}/windows-${arch}/${name}" "${INTO}/windows-${arch}/${name}/*.txt")
+  file(GLOB texts RELATIVE "${INTO}/${host}/${name}" "${INTO}/${host}/${name}/*.txt")
   foreach(text IN LISTS texts)
-    file(READ "${INTO}/windows-${arch}/${name}/${text}" content HEX)
+    file(READ "${INTO}/${host}/${name}/${text}" content HEX)
     string(REGEX MATCHALL "(..)" bytes "${content}")
     set(previous "")
     foreach(byte IN LISTS bytes)

@@ -1,4 +1,0 @@
-# The 32-bit x86 Linux program: the one definition of how it is built, which the
-# presets, the release and so the tests all take.
-set(LINUX_TRIPLET i686-linux-gnu)
-include(${CMAKE_CURRENT_LIST_DIR}/../linux-gnu.cmake)
