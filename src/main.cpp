@@ -95,13 +95,17 @@ constexpr std::int32_t najwiecej = static_cast<std::int32_t>(
 // refused for good, the memory that no growth takes, and the memory cgroups
 // whose limits bound it (v1: which files they have), found for the process's
 // cgroup as /proc/self/cgroup named it.
+// The memory cgroups that bound the store, and whether they are v1's.
+struct GrupyPamieci {
+    std::vector<std::string> katalogi;
+    bool v1 = false;
+};
 struct StanMagazynu {
     std::int32_t zarezerwowane = 0;
     std::int32_t przyznane = 0;
     bool pelny = false;
     std::uint64_t margines = 0;
-    std::vector<std::string> grupy;
-    bool v1 = false;
+    GrupyPamieci grupy;
     std::string grupa_procesu;
 };
 StanMagazynu magazyn;
@@ -185,6 +189,10 @@ protected:
     int_type underflow() override;
 
 private:
+    // Moves what is unread to the front of the buffer, or grows the buffer
+    // when that fills it; false when it cannot grow.
+    bool zrob_miejsce_na_odczyt();
+
     // Reads UTF-16 and writes its UTF-8 into dokad, whole characters only;
     // what cannot be read as UTF-16, an odd byte at the end or half of a
     // pair, becomes U+FFFD. Bytes not yet used wait in surowe_.
@@ -329,9 +337,9 @@ std::pair<std::string, std::string> katalog_procesu(const std::vector<std::pair<
                                                     const std::string& sciezka);
 std::optional<std::uint64_t> limit_grupy(const std::string& katalog, bool v1);
 std::vector<std::string> poziomy_z_limitem(std::string poziom, const std::string& punkt, bool v1);
-std::vector<std::string> grupy_pamieci(bool& v1);
+GrupyPamieci grupy_pamieci();
 std::uint64_t pamiec_systemu();
-std::uint64_t miejsce_pod_limitami(const std::vector<std::string>& grupy, bool v1);
+std::uint64_t miejsce_pod_limitami(const GrupyPamieci& grupy);
 std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zapasem);
 #endif
 std::uint64_t wolna_pamiec();
@@ -964,27 +972,10 @@ bool Wejscie::czytaj_utf16(Utf16 kolejnosc)
 // end of input, after a read error, and when the buffer cannot grow.
 bool Wejscie::doczytaj()
 {
-    if (koniec_) {
+    if (koniec_ || !zrob_miejsce_na_odczyt()) {
         return false;
     }
     const std::size_t zostalo = nieprzeczytane().size();
-    // UTF-16 input needs room for a whole character of its UTF-8.
-    if (rozmiar_ - zostalo < (utf16_ == Utf16::nie ? 1 : 4)) {
-        // Doubled, or as far as the memory left allows (pozwolony_wzrost_wejscia).
-        constexpr std::uint64_t strona = 4096;
-        const std::size_t wzrost = static_cast<std::size_t>(
-            std::min<std::uint64_t>(std::max(rozmiar_, odczyt_), pozwolony_wzrost_wejscia() / strona * strona));
-        const std::size_t nowy = rozmiar_ + std::min(wzrost, SIZE_MAX - rozmiar_);
-        char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
-        if (wiekszy == nullptr) {
-            return false;
-        }
-        bufor_ = wiekszy;
-        rozmiar_ = nowy;
-    } else if (zostalo > 0 && gptr() != bufor_) {
-        std::memmove(bufor_, gptr(), zostalo);
-    }
-    setg(bufor_, bufor_, bufor_ + zostalo);
     // A line typed before the prompt reached the screen was echoed before it.
     const bool czekal = wejscie_z_terminala && !czeka_na_odczyt();
     // Standard input is tied to standard output: a prompt must be on the
@@ -1006,6 +997,29 @@ bool Wejscie::doczytaj()
     if (czekal && bufor_[zostalo + odczyt.bajty - 1] == '\n') {
         ++entery_;
     }
+    return true;
+}
+
+bool Wejscie::zrob_miejsce_na_odczyt()
+{
+    const std::size_t zostalo = nieprzeczytane().size();
+    // UTF-16 input needs room for a whole character of its UTF-8.
+    if (rozmiar_ - zostalo < (utf16_ == Utf16::nie ? 1 : 4)) {
+        // Doubled, or as far as the memory left allows (pozwolony_wzrost_wejscia).
+        constexpr std::uint64_t strona = 4096;
+        const std::size_t wzrost = static_cast<std::size_t>(
+            std::min<std::uint64_t>(std::max(rozmiar_, odczyt_), pozwolony_wzrost_wejscia() / strona * strona));
+        const std::size_t nowy = rozmiar_ + std::min(wzrost, SIZE_MAX - rozmiar_);
+        char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
+        if (wiekszy == nullptr) {
+            return false;
+        }
+        bufor_ = wiekszy;
+        rozmiar_ = nowy;
+    } else if (zostalo > 0 && gptr() != bufor_) {
+        std::memmove(bufor_, gptr(), zostalo);
+    }
+    setg(bufor_, bufor_, bufor_ + zostalo);
     return true;
 }
 
@@ -1848,16 +1862,17 @@ std::vector<std::string> poziomy_z_limitem(std::string poziom, const std::string
 
 // The directories of the memory cgroups that bound the process: its own and
 // those above it up to the top of the hierarchy that it can see, those
-// without a limit left out; v1 says which files they have.
-std::vector<std::string> grupy_pamieci(bool& v1)
+// without a limit left out, and whether they are v1's, which says what
+// files they have.
+GrupyPamieci grupy_pamieci()
 {
     const auto [kontrolery, sciezka] = grupa_procesu();
+    const bool v1 = !kontrolery.empty();
     if (sciezka.empty()) {
-        return {};
+        return {{}, v1};
     }
-    v1 = !kontrolery.empty();
     const auto [katalog, punkt] = katalog_procesu(montowania_hierarchii(kontrolery), sciezka);
-    return katalog.empty() ? std::vector<std::string>{} : poziomy_z_limitem(katalog, punkt, v1);
+    return {katalog.empty() ? std::vector<std::string>{} : poziomy_z_limitem(katalog, punkt, v1), v1};
 }
 
 // What the system has available, in bytes; the most there is when
@@ -1880,10 +1895,11 @@ std::uint64_t pamiec_systemu()
 // The least room below the limits of the cgroups, in bytes: each limit less
 // the group's usage, in which only the page cache of files counts as free.
 // Shared memory and tmpfs files cannot be reclaimed without swap.
-std::uint64_t miejsce_pod_limitami(const std::vector<std::string>& grupy, bool v1)
+std::uint64_t miejsce_pod_limitami(const GrupyPamieci& grupy)
 {
+    const bool v1 = grupy.v1;
     std::uint64_t wolne = std::numeric_limits<std::uint64_t>::max();
-    for (const std::string& grupa : grupy) {
+    for (const std::string& grupa : grupy.katalogi) {
         const auto limit = limit_grupy(grupa, v1);
         const auto uzyte =
             liczba_po_kluczu(tekst_pliku(grupa + (v1 ? "/memory.usage_in_bytes" : "/memory.current")), "");
@@ -1907,9 +1923,9 @@ std::uint64_t wolna_pamiec()
 {
     if (std::string grupa = tekst_pliku("/proc/self/cgroup"); grupa != magazyn.grupa_procesu) {
         magazyn.grupa_procesu = std::move(grupa);
-        magazyn.grupy = grupy_pamieci(magazyn.v1);
+        magazyn.grupy = grupy_pamieci();
     }
-    return std::min(pamiec_systemu(), miejsce_pod_limitami(magazyn.grupy, magazyn.v1));
+    return std::min(pamiec_systemu(), miejsce_pod_limitami(magazyn.grupy));
 }
 
 // What a limit on the process's size leaves for it to grow by: the limit
