@@ -267,6 +267,7 @@ void pisz(std::string_view tekst);
 void oproznij_wyjscie();
 bool wiersz_do_zamkniecia();
 void powiedz(std::string_view tekst);
+void napisz_komunikat(std::string_view tekst);
 std::size_t znak_utf8(std::string_view tekst);
 std::string cytat(std::string_view tekst);
 std::string przyciety(std::string tekst);
@@ -500,7 +501,7 @@ void oproznij_wyjscie()
     if (blad == EPIPE) {
         stan_wyjscia.kod = 1;
     } else {
-        powiedz("blad zapisu na standardowe wyjscie: " + powod(blad));
+        napisz_komunikat("blad zapisu na standardowe wyjscie: " + powod(blad));
     }
 }
 
@@ -520,6 +521,13 @@ bool wiersz_do_zamkniecia()
 void powiedz(std::string_view tekst)
 {
     oproznij_wyjscie();
+    napisz_komunikat(tekst);
+}
+
+// The message's line itself, for powiedz and for a failure to send the
+// dialogue, after which nothing more of it is sent.
+void napisz_komunikat(std::string_view tekst)
+{
     std::string linia = wiersz_do_zamkniecia() ? "\nwyszukiwanie: " : "wyszukiwanie: ";
     linia += tekst;
     linia += '\n';
@@ -749,10 +757,10 @@ std::string podpowiedz(std::string_view przed, std::string_view reszta)
     if (przed.empty() || !reszta.starts_with(',')) {
         return {};
     }
-    const std::string separator = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
+    constexpr std::string_view separator = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
     const std::string_view po = reszta.substr(1);
     if (po.empty()) {
-        return separator;
+        return std::string(separator);
     }
     if (const std::string liczba = bez_separatorow_tysiecy(std::string(przed) + std::string(reszta)); !liczba.empty()) {
         return "; program nie obsluguje separatora tysiecy, napisz: " + liczba;
@@ -771,7 +779,7 @@ std::string podpowiedz(std::string_view przed, std::string_view reszta)
             return {};
         }
         if (ostatnia) {
-            return separator;
+            return std::string(separator);
         }
         od = przecinek + 1;
     }
