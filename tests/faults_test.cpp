@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +32,95 @@ TEST(Faults, ItemTooLongForMemoryIsUnreadable)
                          "...\" jest za dlugi na dostepna pamiec i konczy liste (zapisanych liczb: 1); reszta "
                          "wiersza zostala pominieta\n");
 }
+
+// A long word that is no number, in the list or as an answer, under a limit
+// on the process's size that the word itself nearly fills: said with its
+// first 40 bytes, and the dialogue goes on. A message that copied the word
+// whole would need that much again and end the program.
+struct LongWord {
+    const char* name;
+    rlim_t RunOptions::*limit;
+    rlim_t bytes;
+    long numbers_first; // the numbers 1 to this and a zero come first
+    std::string input;
+    long count; // -1: however many the limit let the store take
+    long position;
+    std::vector<std::string> said; // after "wyszukiwanie: "; "{stored}" and "{dropped}" filled in
+};
+
+void PrintTo(const LongWord& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+class LongWords : public testing::TestWithParam<LongWord> {};
+
+TEST_P(LongWords, AreQuotedInPartAndTheDialogueGoesOn)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    const LongWord& w = GetParam();
+    if (under_emulator() && w.limit == &RunOptions::data) {
+        GTEST_SKIP() << "the emulator's own memory counts against the data limit";
+    }
+    RunOptions options;
+    options.*w.limit = w.bytes;
+    const Outcome r = run_program(w.numbers_first > 0 ? numbers_then(w.numbers_first, w.input) : w.input, options);
+    ASSERT_EQ(r.signal, 0) << r.err;
+    ASSERT_EQ(r.exit_code, 1) << r.err;
+    const long count = w.count < 0 ? stored_count(r) : w.count;
+    EXPECT_EQ(r.out, dialogue(count, w.position));
+    std::string expected;
+    for (std::string line : w.said) {
+        for (const auto& [key, value] : {std::pair<std::string, long>{"{stored}", count},
+                                         std::pair<std::string, long>{"{dropped}", w.numbers_first - count}}) {
+            if (const std::size_t at = line.find(key); at != std::string::npos) {
+                line.replace(at, key.size(), std::to_string(value));
+            }
+        }
+        expected += "wyszukiwanie: " + line + "\n";
+    }
+    EXPECT_EQ(r.err, expected);
+}
+
+const std::string sevens = std::string(40, '7') + "...";
+const std::string exes = std::string(40, 'x') + "...";
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LongWords,
+    testing::Values(
+        LongWord{"list_item_in_64_mib_of_address_space",
+                 &RunOptions::address_space,
+                 64UL << 20,
+                 0,
+                 "5 7" + std::string(4'000'000, 'x') + " 9\n5 1 1",
+                 2,
+                 1,
+                 {"element \"" + exes + "\" w \"7" + std::string(39, 'x') +
+                  "...\" nie jest liczba i konczy liste (zapisanych liczb: 2); reszta wiersza zostala pominieta"}},
+        LongWord{"answer_in_64_mib_of_address_space",
+                 &RunOptions::address_space,
+                 64UL << 20,
+                 0,
+                 "5 0 " + std::string(7'000'000, '7') + " 1 1",
+                 1,
+                 0,
+                 {"odpowiedz \"" + sevens +
+                  "\" na \"Podaj liczbe do wyszukania\" jest poza zakresem od -2147483648 do 2147483647; przyjeto 0"}},
+        LongWord{"answer_after_the_store_filled_8_mib_of_data",
+                 &RunOptions::data,
+                 8UL << 20,
+                 2'000'000,
+                 std::string(200'000, '7') + " 1 1",
+                 -1,
+                 0,
+                 {"zabraklo pamieci na cala liste (zapisanych liczb: {stored}, pominietych: {dropped}); wyszukiwanie "
+                  "obejmie tylko zapisane",
+                  "odpowiedz \"" + sevens +
+                      "\" na \"Podaj liczbe do wyszukania\" jest poza zakresem od -2147483648 do 2147483647; "
+                      "przyjeto 0"}}),
+    [](const testing::TestParamInfo<LongWord>& p) { return std::string(p.param.name); });
 
 // How much an address space that cannot take the whole store still holds: all
 // of a list that fits, and most of the space when the list does not.

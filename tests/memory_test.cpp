@@ -230,7 +230,8 @@ TEST(Store, WaitingRunHoldsLittleData)
     EXPECT_EQ(unread, 0) << "the program did not read its input";
     EXPECT_GT(data, 0);
     EXPECT_LT(data, 64L << 10) << "KiB of data while waiting for the second number";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // The input ended before the zero, which is said.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
 }
 
 } // namespace
