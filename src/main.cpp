@@ -88,18 +88,19 @@ std::int32_t pojemnosc = 0;
 constexpr std::int32_t najwiecej = static_cast<std::int32_t>(
     std::min<std::uintmax_t>(std::numeric_limits<std::int32_t>::max(), PTRDIFF_MAX / sizeof(double)));
 
-// The rest of the store's state, set up by przygotuj_magazyn before the
-// first number: the slots of address space held for it (0: none, the store
-// is a heap block), the slots of the steps granted so far, of which the
-// reader is given a few MiB at a time (pojemnosc), whether growth was
-// refused for good, the memory that no growth takes, and the memory cgroups
-// whose limits bound it (v1: which files they have), found for the process's
-// cgroup as /proc/self/cgroup named it.
-// The memory cgroups that bound the store, and whether they are v1's.
+// The memory cgroups that bound the store, and whether they are v1's, which
+// says what files they have.
 struct GrupyPamieci {
     std::vector<std::string> katalogi;
     bool v1 = false;
 };
+
+// The rest of the store's state, changed only by the store's functions: the
+// slots of address space held for it (0: none, the store is a heap block),
+// the slots of the steps granted so far, of which the reader is given a few
+// MiB at a time (pojemnosc), whether growth was refused for good, the memory
+// that no growth takes, and the memory cgroups that bound it, found again
+// whenever /proc/self/cgroup names another.
 struct StanMagazynu {
     std::int32_t zarezerwowane = 0;
     std::int32_t przyznane = 0;
@@ -132,12 +133,11 @@ std::stringbuf wyjscie;
 // The most bytes of typed text that a message shows.
 constexpr std::size_t najdluzszy_cytat = 40;
 
-// What standard input and output are, decided once, by a host primitive.
-bool terminal(int deskryptor);
-const bool wejscie_z_terminala = terminal(0);
-const bool wyjscie_na_terminal = terminal(1);
-const bool bledy_na_terminal = terminal(2);
-// Set by przygotuj_terminal.
+// Whether standard input, output and error are terminals, and what the
+// user's character set allows: decided once, by przygotuj_terminal.
+bool wejscie_z_terminala = false;
+bool wyjscie_na_terminal = false;
+bool bledy_na_terminal = false;
 bool cytaty_w_utf8 = false;
 #ifndef _WIN32
 bool klawisze_w_utf8 = true;
@@ -147,10 +147,7 @@ bool klawisze_w_utf8 = true;
 // the answers through std::cin.
 class Wejscie final : public std::streambuf {
 public:
-    // The first block is taken before the store holds its address space, so
-    // that a limit on that space never leaves the input without a buffer; a
-    // smaller one where the limit leaves no room for a large one.
-    Wejscie();
+    Wejscie() = default;
     Wejscie(const Wejscie&) = delete;
     Wejscie& operator=(const Wejscie&) = delete;
     ~Wejscie() override
@@ -174,6 +171,11 @@ public:
     // How many lines the user ended with Enter at the terminal after the
     // program had waited for them, so after what it had written.
     [[nodiscard]] std::uint64_t entery() const { return entery_; }
+
+    // The buffer's first block, taken before the store holds its address
+    // space, so that a limit on that space never leaves the input without a
+    // buffer; a smaller one where a limit leaves no room for a large one.
+    void wez_pierwszy_blok();
 
     // From here on the input is UTF-16 in this byte order: what is unread
     // is taken as its first bytes. False when there is no memory for that.
@@ -200,7 +202,7 @@ private:
 
     static void napisz_utf8(std::uint32_t kod, std::size_t bajty, char* dokad);
 
-    const std::size_t odczyt_;
+    std::size_t odczyt_ = 0;
     char* bufor_ = nullptr;
     std::size_t rozmiar_ = 0;
     bool koniec_ = false;
@@ -219,10 +221,6 @@ Wejscie wejscie;
 // The word whose rest the next read takes: kept by the read of a number or
 // an answer, and taken by the next one.
 std::optional<Przod> przod;
-
-// Numbers read when the store could take no more, so that the end of the
-// list can say how many the search will not see.
-std::uint64_t pominiete = 0;
 
 #ifndef _WIN32
 // The signals, besides the real-time ones, whose default would end the
@@ -278,7 +276,8 @@ void pomin_znacznik_kolejnosci(Wejscie& we);
 std::optional<double> nastepna_liczba(Wejscie& we);
 void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int32_t przyjeto);
 void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed);
-std::string zapisanych();
+std::string zapisanych(std::string_view dalej = {});
+std::string element(std::string_view slowo);
 std::string konczy_liste();
 std::string podpowiedz(std::string_view przed, std::string_view reszta);
 std::string bez_separatorow_tysiecy(std::string_view slowo);
@@ -359,6 +358,7 @@ void oddaj_adresy(void* blok, std::size_t bajty);
 bool udostepnij(void* od, std::size_t bajty);
 std::size_t adresy_magazynu();
 void przygotuj_terminal();
+void przywroc_sigpipe();
 int zapisz_calosc(int deskryptor, std::string_view tekst);
 Odczyt odczytaj(char* dokad, std::size_t ile);
 bool czeka_na_odczyt();
@@ -370,11 +370,13 @@ int main(int argc, char* argv[])
     // Given back at the end, as the streams outlive the buffers.
     std::streambuf* const konsola = std::cout.rdbuf(&wyjscie);
     przygotuj_terminal();
+    przywroc_sigpipe();
     if (!tylko_dialog(argc, argv)) {
         const int kod = status_po_argumentach(argc, argv);
         std::cout.rdbuf(konsola);
         return kod;
     }
+    wejscie.wez_pierwszy_blok();
     przygotuj_magazyn();
     std::streambuf* const klawiatura = std::cin.rdbuf(&wejscie);
 
@@ -484,7 +486,8 @@ void pisz(std::string_view tekst)
 
 // Sends what the dialogue has written so far. A reader that went away ends
 // the program as it ends any filter, by SIGPIPE where there is one;
-// otherwise, as where SIGPIPE is ignored, quietly with status 1.
+// otherwise (Windows, or SIGPIPE blocked by whoever started the program)
+// quietly with status 1.
 void oproznij_wyjscie()
 {
     const std::string_view tekst = wyjscie.view();
@@ -599,7 +602,7 @@ std::string cytat(std::string_view tekst)
     return wynik + (i < tekst.size() ? "...\"" : "\"");
 }
 
-// Text that the program made from typed text, cut as a quote is.
+// Text that the program made, all ASCII, cut at the length of a quote.
 std::string przyciety(std::string tekst)
 {
     if (tekst.size() > najdluzszy_cytat) {
@@ -615,6 +618,8 @@ std::string przyciety(std::string tekst)
 // storing nothing, so that what follows the zero is still left for the answers.
 void wprowadzanie_liczb()
 {
+    // Read when the store could take no more, for the search will not see them.
+    std::uint64_t pominiete = 0;
     pomin_znacznik_kolejnosci(wejscie);
     for (;;) {
         if (zrob_miejsce()) {
@@ -632,7 +637,7 @@ void wprowadzanie_liczb()
         }
     }
     if (pominiete > 0) {
-        const std::string ile = zapisanych() + ", pominietych: " + std::to_string(pominiete) + ")";
+        const std::string ile = zapisanych(", pominietych: " + std::to_string(pominiete));
         const std::string dlaczego = size == std::numeric_limits<std::int32_t>::max() ? "niz program umie policzyc"
                                      : size == najwiecej                              ? "niz miesci program 32-bitowy"
                                                                                       : "";
@@ -675,13 +680,13 @@ std::optional<double> nastepna_liczba(Wejscie& we)
     const std::optional<Przod> przed = std::exchange(przod, std::nullopt);
     const std::optional<std::string_view> slowo = cale_slowo(we);
     if (!slowo) {
-        powiedz("element " + cytat(we.nieprzeczytane()) + " jest za dlugi na dostepna pamiec" + konczy_liste());
+        powiedz(element(we.nieprzeczytane()) + " jest za dlugi na dostepna pamiec" + konczy_liste());
         pomin_linie(we);
         return std::nullopt;
     }
     if (slowo->empty()) {
         if (!we.zawiodlo()) {
-            powiedz("wejscie skonczylo sie przed zerem, ktore konczy liste " + zapisanych() + ")");
+            powiedz("wejscie skonczylo sie przed zerem, ktore konczy liste " + zapisanych());
         }
         return std::nullopt;
     }
@@ -715,7 +720,7 @@ void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int
 // close to zero for a double is called that, whatever follows.
 void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed)
 {
-    std::string tekst = "element " + cytat(slowo);
+    std::string tekst = element(slowo);
     if (przed) {
         tekst += " w " + cytat(przed->slowo);
     }
@@ -736,16 +741,23 @@ void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& 
     powiedz(tekst);
 }
 
-// "(zapisanych liczb: N": how far the list got, in every message about it.
-std::string zapisanych()
+// "(zapisanych liczb: N)", with what else a message adds inside: how far the
+// list got, in every message about it.
+std::string zapisanych(std::string_view dalej)
 {
-    return "(zapisanych liczb: " + std::to_string(size);
+    return "(zapisanych liczb: " + std::to_string(size) + std::string(dalej) + ")";
+}
+
+// "element "X"": an item of the list as typed.
+std::string element(std::string_view slowo)
+{
+    return "element " + cytat(slowo);
 }
 
 // The end of every message about an item that ends the list.
 std::string konczy_liste()
 {
-    return " i konczy liste " + zapisanych() + "); reszta wiersza zostala pominieta";
+    return " i konczy liste " + zapisanych() + "; reszta wiersza zostala pominieta";
 }
 
 // A hint for the rest of a number that starts with a comma, as other
@@ -947,19 +959,15 @@ std::size_t rozmiar_odczytu()
     return std::size_t{1} << 20;
 }
 
-// The first block is taken before the store holds its address space, so
-// that a limit on that space never leaves the input without a buffer; a
-// smaller one where the limit leaves no room for a large one.
-Wejscie::Wejscie() : odczyt_(rozmiar_odczytu())
+void Wejscie::wez_pierwszy_blok()
 {
+    odczyt_ = rozmiar_odczytu();
     for (std::size_t rozmiar = pierwszy_blok(odczyt_); bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
         bufor_ = static_cast<char*>(std::malloc(rozmiar));
         rozmiar_ = bufor_ == nullptr ? 0 : rozmiar;
     }
 }
 
-// From here on the input is UTF-16 in this byte order: what is unread
-// is taken as its first bytes. False when there is no memory for that.
 bool Wejscie::czytaj_utf16(Utf16 kolejnosc)
 {
     surowe_ = static_cast<char*>(std::malloc(odczyt_));
@@ -974,10 +982,6 @@ bool Wejscie::czytaj_utf16(Utf16 kolejnosc)
     return true;
 }
 
-// Reads more input after what is unread; whether any came. What is
-// unread moves to the front first, and the buffer doubles when it holds
-// nothing else, or grows as far as the memory left allows. False at the
-// end of input, after a read error, and when the buffer cannot grow.
 bool Wejscie::doczytaj()
 {
     if (koniec_ || !zrob_miejsce_na_odczyt()) {
@@ -1011,22 +1015,24 @@ bool Wejscie::doczytaj()
 bool Wejscie::zrob_miejsce_na_odczyt()
 {
     const std::size_t zostalo = nieprzeczytane().size();
-    // UTF-16 input needs room for a whole character of its UTF-8.
-    if (rozmiar_ - zostalo < (utf16_ == Utf16::nie ? 1 : 4)) {
-        // Doubled, or as far as the memory left allows (pozwolony_wzrost_wejscia).
-        constexpr std::uint64_t strona = 4096;
-        const std::size_t wzrost = static_cast<std::size_t>(
-            std::min<std::uint64_t>(std::max(rozmiar_, odczyt_), pozwolony_wzrost_wejscia() / strona * strona));
-        const std::size_t nowy = rozmiar_ + std::min(wzrost, SIZE_MAX - rozmiar_);
-        char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
-        if (wiekszy == nullptr) {
-            return false;
-        }
-        bufor_ = wiekszy;
-        rozmiar_ = nowy;
-    } else if (zostalo > 0 && gptr() != bufor_) {
+    if (zostalo > 0 && gptr() != bufor_) {
         std::memmove(bufor_, gptr(), zostalo);
     }
+    setg(bufor_, bufor_, bufor_ + zostalo);
+    // UTF-16 input needs room for a whole character of its UTF-8.
+    if (rozmiar_ - zostalo >= (utf16_ == Utf16::nie ? 1 : 4)) {
+        return true;
+    }
+    constexpr std::uint64_t strona = 4096;
+    const std::size_t wzrost = static_cast<std::size_t>(
+        std::min<std::uint64_t>(std::max(rozmiar_, odczyt_), pozwolony_wzrost_wejscia() / strona * strona));
+    const std::size_t nowy = rozmiar_ + std::min(wzrost, SIZE_MAX - rozmiar_);
+    char* const wiekszy = nowy > rozmiar_ ? static_cast<char*>(std::realloc(bufor_, nowy)) : nullptr;
+    if (wiekszy == nullptr) {
+        return false;
+    }
+    bufor_ = wiekszy;
+    rozmiar_ = nowy;
     setg(bufor_, bufor_, bufor_ + zostalo);
     return true;
 }
@@ -1039,9 +1045,6 @@ Wejscie::int_type Wejscie::underflow()
     return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
 }
 
-// Reads UTF-16 and writes its UTF-8 into dokad, whole characters only;
-// what cannot be read as UTF-16, an odd byte at the end or half of a
-// pair, becomes U+FFFD. Bytes not yet used wait in surowe_.
 Odczyt Wejscie::odczytaj_utf16(char* dokad, std::size_t ile)
 {
     const auto jednostka = [&](std::size_t i) {
@@ -1171,28 +1174,31 @@ void pomin_linie(Wejscie& we)
 
 // The answers.
 
-// What an answer's message says first: "odpowiedz "X" na "Q"", the answer
-// as typed and its question; for the rest of a word whose front was read
-// before, that word and what its front did come first.
+// "odpowiedz "X" na "Q"": the answer as typed and its question.
 std::string odpowiedz_na(std::string_view slowo, std::string_view pytanie)
 {
     return "odpowiedz " + cytat(slowo) + " na " + cytat(pytanie);
 }
 
+// Who an answer's message is about: the answer and its question, and for the
+// rest of a word whose front was read before, that word and what its front
+// did first.
 std::string o_odpowiedzi(std::string_view slowo, std::string_view pytanie, const std::optional<Przod>& przed)
 {
     if (!przed) {
         return odpowiedz_na(slowo, pytanie);
     }
-    const std::string zrobil = przed->pytanie.empty() ? "element " + cytat(przed->slowo) + " zamknal liste zerem"
+    const std::string zrobil = przed->pytanie.empty() ? element(przed->slowo) + " zamknal liste zerem"
                                                       : odpowiedz_na(przed->slowo, przed->pytanie) + ": przyjeto " +
                                                             std::to_string(przed->przyjeto);
     return zrobil + "; reszta " + cytat(slowo) + " na " + cytat(pytanie);
 }
 
 // Asks a question and reads its whole-number answer; 0 when the answer cannot
-// be read, is out of range or is missing, which is said. Only the rest of its
-// item goes with a failed answer, so that 2.5 leaves .5 for the next prompt.
+// be read, is out of range or is missing, which is said. A failed answer
+// takes only the rest of its item, not its line, so that the answers after
+// it on the line still count; one read in part, as 2 of 2.5, leaves the rest
+// for the next question.
 std::int32_t odpowiedz(std::string_view pytanie)
 {
     pisz(pytanie);
@@ -1274,7 +1280,7 @@ int bajt_zaraz()
 }
 
 // Whether a character set's name, or a locale's name that carries one, is
-// that of a single-byte set: an ISO-8859 part or a Windows code page.
+// that of a single-byte set: an ISO-8859 part, KOI8 or a Windows code page.
 bool jednobajtowy(std::string_view nazwa)
 {
     std::string litery;
@@ -1434,8 +1440,8 @@ bool czekaj_na_klawisz(int sygnaly, const termios& dawne, const termios& surowe)
     }
 }
 
-// Puts the terminal and the signals back as they were found, then lets act a
-// signal that came while that was done, but Ctrl-Z: the pause is over.
+// Puts the terminal and the signals back as they were found, then raises the
+// first signal still waiting in the pipe, but not Ctrl-Z's: the pause is over.
 void przywroc(int (&rura)[2], const termios& dawne)
 {
     tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
@@ -1524,7 +1530,7 @@ bool zrob_miejsce()
     while (najmniejszy_krok > 0 && krok >= najmniejszy_krok) {
         if (powieksz(pojemnosc + krok, magazyn.zarezerwowane > 0)) {
             magazyn.przyznane = pojemnosc + krok;
-            // Measured just now.
+            // pozwolony_krok has just measured the room, so the first few MiB need no odslon.
             pojemnosc += std::min(krok, kawalek);
             return true;
         }
@@ -1565,14 +1571,13 @@ bool powieksz(std::int32_t do_miejsca, bool zarezerwowany)
     return true;
 }
 
-// Holds address space for the store; its slots, 0 when none could be held.
-// A 64-bit host holds the whole store in one go, or what a limit on the
-// address space leaves for it. A 32-bit address space
-// rarely has that free in one block: the largest block that can be held is
-// found by halving, to a megabyte, so that the store grows in place instead
-// of being moved through a space that must hold it twice. Where that leaves
-// no 16 MiB beside it for the program's other allocations, it is held an
-// eighth smaller.
+// Holds address space for the store: all of it, or what a limit on the
+// address space leaves (adresy_magazynu); its slots, 0 when none could be
+// held. Where that is not free in one block, as in a crowded 32-bit space,
+// the largest block that is gets found by bisection, to a megabyte, and held
+// an eighth smaller when it leaves no 16 MiB beside it for the program's
+// other allocations, so that the store grows in place instead of being moved
+// through a space that must hold it twice.
 std::int32_t zarezerwuj()
 {
     constexpr std::size_t mega = std::size_t{1} << 20;
@@ -1609,7 +1614,8 @@ std::int32_t zarezerwuj()
 }
 
 // What the system can still give the store: on Linux from /proc/meminfo and
-// the files of the process's memory cgroups, found once; elsewhere a refused
+// the files of the process's memory cgroups, found again when the process
+// moves to another cgroup; elsewhere a refused
 // allocation is the only word, so there is no bound.
 #ifdef __linux__
 // The whole of a small file, empty when it cannot be read.
@@ -2001,8 +2007,8 @@ std::uint64_t margines_dla(std::uint64_t wolne)
 }
 
 // The most bytes that one growth may take with so much free above a margin:
-// a sixteenth of the room above it, so that far from the margin a growth may
-// be more than a doubling and near it the steps shrink with the room. Copies
+// a sixteenth of the room above it, so that far from the margin the store
+// simply doubles and near it the steps shrink with the room. Copies
 // that share a cgroup each see the others' last step only once it is
 // written, so each may take a sixteenth of the same room unseen: it takes
 // more than sixteen of them to reach the margin.
@@ -2035,8 +2041,8 @@ std::uint64_t miejsce_nad_marginesem()
     return wolne > magazyn.margines ? wolne - magazyn.margines : 0;
 }
 
-// The most bytes by which the input buffer may grow to hold one item: all
-// of the room above the margin, and half of what the limits on the
+// The most bytes by which the input buffer may grow to hold one item: the
+// room above the margin, but no more than half of what the limits on the
 // process's size leave, the other half kept for the rest of the program.
 std::uint64_t pozwolony_wzrost_wejscia()
 {
@@ -2133,19 +2139,21 @@ bool terminal(int deskryptor)
 #endif
 }
 
-// Decides, once, what the user's character set is, from the locale, which
-// the program itself does not keep: whether quotes may show typed text as it
-// is (UTF-8, as the C library takes the locale, or a Windows console in code
-// page 65001), and whether a key at the pause may send several bytes (every
+// Decides, once, whether standard input, output and error are terminals, and
+// what the user's character set is, from the locale, which the program
+// itself does not keep: whether quotes may show typed text as it is (UTF-8,
+// as the C library takes the locale, or a Windows console in code page
+// 65001), and whether a key at the pause may send several bytes (every
 // modern terminal sends UTF-8, unless the locale names a single-byte set: a
 // C locale, or one named but never generated, says nothing of the terminal).
-// And, where SIGPIPE exists, that a reader that goes away ends the program.
 void przygotuj_terminal()
 {
+    wejscie_z_terminala = terminal(0);
+    wyjscie_na_terminal = terminal(1);
+    bledy_na_terminal = terminal(2);
 #ifdef _WIN32
     cytaty_w_utf8 = GetConsoleOutputCP() == CP_UTF8;
 #else
-    static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
     const char* const nasz = std::setlocale(LC_CTYPE, nullptr);
     const std::string zapamietany = nasz != nullptr ? nasz : "C";
     std::string zestaw;
@@ -2162,6 +2170,15 @@ void przygotuj_terminal()
     }
     static_cast<void>(std::setlocale(LC_CTYPE, zapamietany.c_str()));
     klawisze_w_utf8 = !jednobajtowy(zestaw);
+#endif
+}
+
+// A reader that goes away ends the program by SIGPIPE, as it ends every
+// filter, even where whoever started it ignored the signal; Windows has none.
+void przywroc_sigpipe()
+{
+#ifndef _WIN32
+    static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
 #endif
 }
 
@@ -2225,7 +2242,7 @@ Odczyt odczytaj(char* dokad, std::size_t ile)
 }
 
 // Whether standard input already holds something to read, so that a read
-// now would not wait; a Windows console is never asked.
+// now would not wait; on Windows, false.
 bool czeka_na_odczyt()
 {
 #ifdef _WIN32

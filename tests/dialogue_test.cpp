@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -40,7 +42,8 @@ struct Case {
     long numbers_first = 0; // the numbers 1 to this and a zero come before the input
     Stdin from = Stdin::pipe;
     std::string locale{};
-    std::size_t piece = 0; // the input written in pieces of this many bytes
+    std::size_t piece = 0;  // the input written in pieces of this many bytes
+    bool from_file = false; // the input a file, which a read takes a whole buffer of
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -195,8 +198,14 @@ TEST_P(Dialogue, WritesExactlyTheDialogue)
                        .gap_ms = c.piece > 0 ? 50 : 0};
     if (c.numbers_first > 0) {
         options.input_file = numbers_file(c.numbers_first, c.input);
+    } else if (c.from_file) {
+        options.input_file = testing::TempDir() + "dialogue." + std::string(c.name) + ".txt";
+        std::ofstream(options.input_file, std::ios::binary) << c.input;
     }
-    const Outcome r = run_program(c.numbers_first > 0 ? "" : c.input, options);
+    const Outcome r = run_program(options.input_file.empty() ? c.input : "", options);
+    if (c.from_file) {
+        static_cast<void>(std::remove(options.input_file.c_str()));
+    }
     ASSERT_FALSE(r.hung);
     const int status = c.status != by_rule ? c.status : c.err.empty() ? 0 : 1;
     if (c.to == Stdout::reader_gone && !under_wine()) {
@@ -285,6 +294,24 @@ std::string many_numbers()
 }
 
 const std::string long_run = std::string(3'000'000, '0');
+
+// Text as UTF-16LE with its byte-order mark.
+std::string utf16le(const std::u16string& text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xffU);
+        bytes += static_cast<char>(unit >> 8U);
+    }
+    return bytes;
+}
+
+// A UTF-16 item longer than the reader's buffer, after a number already read
+// from it: the buffer grows with that number behind it, not read again.
+std::string long_utf16_item()
+{
+    return utf16le(u"1 \u0105" + std::u16string(400'000, u'\u20ac') + u" 5\n1\n1\n9\n");
+}
 
 const Case cases[] = {
     // The list, the count and the two outcomes.
@@ -541,6 +568,30 @@ const Case cases[] = {
      0,
      Stdin::pipe,
      "C.UTF-8"},
+    {"utf16_item_longer_than_the_buffer",
+     long_utf16_item(),
+     1,
+     1,
+     {unreadable(
+         "\xc4\x85" +
+             [] {
+                 std::string euros;
+                 for (int i = 0; i < 12; ++i) {
+                     euros += "\xe2\x82\xac";
+                 }
+                 return euros;
+             }() +
+             "...",
+         1)},
+     by_rule,
+     Stdout::pipe,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::pipe,
+     "C.UTF-8",
+     0,
+     true},
     {"utf16_odd_byte_at_end",
      "\xFE\xFF\0"
      "4\0 \0"s,
