@@ -2191,7 +2191,10 @@ int zapisz_calosc(int deskryptor, std::string_view tekst)
         const int n =
             _write(deskryptor, tekst.data(), static_cast<unsigned>(std::min<std::size_t>(tekst.size(), 1U << 20)));
         if (n < 0) {
-            return errno;
+            // The C run-time calls a pipe whose reader went away an invalid argument.
+            const DWORD blad = GetLastError();
+            return blad == ERROR_BROKEN_PIPE || blad == ERROR_NO_DATA || blad == ERROR_PIPE_NOT_CONNECTED ? EPIPE
+                                                                                                          : errno;
         }
 #else
         const ssize_t n = write(deskryptor, tekst.data(), tekst.size());

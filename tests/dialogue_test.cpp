@@ -132,6 +132,13 @@ std::string unreadable_input(const std::string& why)
     return "blad odczytu standardowego wejscia: " + why;
 }
 
+// The system's reason as the program says it on POSIX; Wine gives its C
+// run-time other errors for these inputs, so there any reason will do.
+std::string posix_reason(const std::string& why)
+{
+    return under_wine() ? "*" : why;
+}
+
 // The answers after a read error.
 std::vector<std::string> then_read_error(const std::string& why)
 {
@@ -651,7 +658,7 @@ const Case cases[] = {
      "",
      0,
      0,
-     then_read_error("to jest katalog"),
+     then_read_error(posix_reason("to jest katalog")),
      1,
      Stdout::pipe,
      {},
@@ -662,7 +669,7 @@ const Case cases[] = {
      "",
      0,
      0,
-     then_read_error("deskryptor zamkniety lub bledny"),
+     then_read_error(posix_reason("deskryptor zamkniety lub bledny")),
      1,
      Stdout::pipe,
      {},
@@ -673,7 +680,7 @@ const Case cases[] = {
      "",
      0,
      0,
-     then_read_error("polaczenie zerwane przez druga strone"),
+     then_read_error(posix_reason("polaczenie zerwane przez druga strone")),
      1,
      Stdout::pipe,
      {},
