@@ -44,6 +44,7 @@ struct Case {
     std::string locale{};
     std::size_t piece = 0;  // the input written in pieces of this many bytes
     bool from_file = false; // the input a file, which a read takes a whole buffer of
+    bool sigpipe_blocked = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -199,6 +200,7 @@ TEST_P(Dialogue, WritesExactlyTheDialogue)
     RunOptions options{.stdout_to = c.to,
                        .stdin_from = c.from,
                        .locale = c.locale,
+                       .sigpipe_blocked = c.sigpipe_blocked,
                        .address_space = c.address_space,
                        .args = c.args,
                        .piece = c.piece,
@@ -215,7 +217,7 @@ TEST_P(Dialogue, WritesExactlyTheDialogue)
     }
     ASSERT_FALSE(r.hung);
     const int status = c.status != by_rule ? c.status : c.err.empty() ? 0 : 1;
-    if (c.to == Stdout::reader_gone && !under_wine()) {
+    if (c.to == Stdout::reader_gone && !c.sigpipe_blocked && !under_wine()) {
         // As every filter whose reader went away: ended by SIGPIPE, without a word.
         EXPECT_EQ(r.signal, SIGPIPE) << "status " << r.exit_code << "\n" << r.err;
     } else {
@@ -652,6 +654,22 @@ const Case cases[] = {
     {"output_to_full_disk", "4 7 0 7 1 2", 2, 2, {unwritable("brak miejsca na urzadzeniu")}, 1, Stdout::dev_full},
     {"output_closed", "4 7 0 7 1 2", 2, 2, {unwritable("deskryptor zamkniety lub bledny")}, 1, Stdout::closed},
     {"output_reader_gone", "4 7 0 7 1 2", 2, 2, {}, 1, Stdout::reader_gone},
+    // Where SIGPIPE cannot end it, quietly with status 1.
+    {"output_reader_gone_sigpipe_blocked",
+     "4 7 0 7 1 2",
+     2,
+     2,
+     {},
+     1,
+     Stdout::reader_gone,
+     {},
+     RLIM_INFINITY,
+     0,
+     Stdin::pipe,
+     {},
+     0,
+     false,
+     true},
     {"output_nonblocking_and_full", "4 7 0 7 1 2", 2, 2, {}, 0, Stdout::nonblocking_full},
     // Standard input that cannot be read: said as a read error, not as its end.
     {"input_a_directory",

@@ -71,6 +71,12 @@ bool bind_all(const std::vector<Bind>& binds)
 {
     // The test ignores SIGPIPE; the program must start as a shell would start it.
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+    if (options.sigpipe_blocked) {
+        sigset_t pipe_signal;
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        sigprocmask(SIG_BLOCK, &pipe_signal, nullptr);
+    }
     switch (options.stdin_from) {
     case Stdin::pipe:
         dup2(options.input_file.empty() ? in : open(options.input_file.c_str(), O_RDONLY), STDIN_FILENO);

@@ -38,6 +38,8 @@ struct RunOptions {
     Stdin stdin_from = Stdin::pipe;
     // LC_ALL for a native program; "C" unless given.
     std::string locale{};
+    // SIGPIPE blocked, as whoever starts the program may leave it.
+    bool sigpipe_blocked = false;
     rlim_t address_space = RLIM_INFINITY;
     rlim_t data = RLIM_INFINITY; // RLIMIT_DATA: what strict accounting of private memory allows
     // The program's arguments.
