@@ -300,6 +300,7 @@ void pomin_linie(Wejscie& we);
 std::string odpowiedz_na(std::string_view slowo, std::string_view pytanie);
 std::string o_odpowiedzi(std::string_view slowo, std::string_view pytanie, const std::optional<Przod>& przed);
 std::int32_t odpowiedz(std::string_view pytanie);
+void powiedz_o_reszcie_odpowiedzi();
 std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t szukana);
 void pauza();
 #ifndef _WIN32
@@ -387,6 +388,7 @@ int main(int argc, char* argv[])
     const std::int32_t szukana = odpowiedz("Podaj liczbe do wyszukania");
     const std::int32_t od = odpowiedz("Podaj od ktorego miejsca chcesz szukac");
     const std::int32_t do_miejsca = odpowiedz("Podaj do ktorego miejsca chcesz szukac");
+    powiedz_o_reszcie_odpowiedzi();
 
     const std::int32_t pozycja = sekwencyjne(od, do_miejsca, szukana);
     if (pozycja == 0) {
@@ -1230,6 +1232,16 @@ std::int32_t odpowiedz(std::string_view pytanie)
 }
 
 // The search.
+
+// The last answer read in part, as 2 of 2.5, leaves a rest that no
+// question takes: said, as any answer not taken is.
+void powiedz_o_reszcie_odpowiedzi()
+{
+    if (const std::optional<Przod> przed = std::exchange(przod, std::nullopt); przed && !przed->pytanie.empty()) {
+        powiedz(odpowiedz_na(przed->slowo, przed->pytanie) + ": przyjeto " + std::to_string(przed->przyjeto) +
+                "; reszta " + cytat(slowo_z(wejscie.nieprzeczytane())) + " nie jest odpowiedzia na zadne pytanie");
+    }
+}
 
 // Position p names slot p - 1. The range is clipped to the stored numbers, so
 // any range costs at most one pass over the store.

@@ -617,6 +617,13 @@ const Case cases[] = {
      {"odpowiedz \"7-99999999999\" na \"" + sought + "\": przyjeto 7; reszta \"-99999999999\" na \"" + first +
       "\" jest poza zakresem od -2147483648 do 2147483647; przyjeto 0"}},
     {"answer_rest_is_the_next_answer", "4 7 0 7 1-2", 2, 0},
+    // The last answer's rest is taken by no question, and said.
+    {"last_answer_read_in_part",
+     "4 7 0 7 1 2.5",
+     2,
+     2,
+     {"odpowiedz \"2.5\" na \"" + last + "\": przyjeto 2; reszta \".5\" nie jest odpowiedzia na zadne pytanie"}},
+    {"items_after_the_last_answer_not_read", "4 7 0 7 1 2 x y\n", 2, 2},
     {"unreadable_first_is_zero", "4 7 0 7 x 2", 2, 2, {not_whole("x", first)}},
     {"unreadable_sought_is_zero", "4 7 0 abc 1 2", 2, 0, {not_whole("abc", sought)}},
     {"unreadable_answer_rest_discarded", "4 7 0 -x7 1 2", 2, 0, {not_whole("-x7", sought)}},
