@@ -196,9 +196,14 @@ private:
     bool zrob_miejsce_na_odczyt();
 
     // Reads UTF-16 and writes its UTF-8 into dokad, whole characters only;
-    // what cannot be read as UTF-16, an odd byte at the end or half of a
-    // pair, becomes U+FFFD. Bytes not yet used wait in surowe_.
+    // bytes not yet used wait in surowe_.
     Odczyt odczytaj_utf16(char* dokad, std::size_t ile);
+
+    // Writes the UTF-8 of the whole characters that the UTF-16 bytes waiting
+    // in surowe_ hold, as many as fit in ile bytes; what cannot be read as
+    // UTF-16, an odd byte at the end or half of a pair, becomes U+FFFD. The
+    // bytes used go. The bytes written.
+    std::size_t zamien_utf16(char* dokad, std::size_t ile);
 
     static void napisz_utf8(std::uint32_t kod, std::size_t bajty, char* dokad);
 
@@ -1049,11 +1054,6 @@ Wejscie::int_type Wejscie::underflow()
 
 Odczyt Wejscie::odczytaj_utf16(char* dokad, std::size_t ile)
 {
-    const auto jednostka = [&](std::size_t i) {
-        const auto a = static_cast<unsigned char>(surowe_[i]);
-        const auto b = static_cast<unsigned char>(surowe_[i + 1]);
-        return static_cast<std::uint32_t>(utf16_ == Utf16::le ? a | (b << 8U) : (a << 8U) | b);
-    };
     std::size_t napisane = 0;
     int blad = 0;
     while (napisane == 0 && blad == 0) {
@@ -1063,40 +1063,52 @@ Odczyt Wejscie::odczytaj_utf16(char* dokad, std::size_t ile)
             surowe_koniec_ = odczyt.bajty == 0;
             blad = odczyt.blad;
         }
-        std::size_t uzyte = 0;
-        for (;;) {
-            const std::size_t reszta = surowych_ - uzyte;
-            std::uint32_t kod = 0xfffd;
-            std::size_t jednostki = 1;
-            if (reszta < 2) {
-                if (reszta == 0 || !surowe_koniec_) {
-                    break;
-                }
-            } else if (const std::uint32_t pierwsza = jednostka(uzyte); pierwsza < 0xd800 || pierwsza > 0xdfff) {
-                kod = pierwsza;
-            } else if (pierwsza < 0xdc00 && reszta < 4 && !surowe_koniec_) {
-                break;
-            } else if (pierwsza < 0xdc00 && reszta >= 4) {
-                if (const std::uint32_t druga = jednostka(uzyte + 2); druga >= 0xdc00 && druga <= 0xdfff) {
-                    kod = 0x10000 + ((pierwsza - 0xd800) << 10U) + (druga - 0xdc00);
-                    jednostki = 2;
-                }
-            }
-            const std::size_t bajty = kod < 0x80 ? 1 : kod < 0x800 ? 2 : kod < 0x10000 ? 3 : 4;
-            if (napisane + bajty > ile) {
-                break;
-            }
-            napisz_utf8(kod, bajty, dokad + napisane);
-            napisane += bajty;
-            uzyte += std::min(reszta, 2 * jednostki);
-        }
-        std::memmove(surowe_, surowe_ + uzyte, surowych_ - uzyte);
-        surowych_ -= uzyte;
+        napisane = zamien_utf16(dokad, ile);
         if (surowe_koniec_) {
             break;
         }
     }
     return {napisane, blad};
+}
+
+std::size_t Wejscie::zamien_utf16(char* dokad, std::size_t ile)
+{
+    const auto jednostka = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(surowe_[i]);
+        const auto b = static_cast<unsigned char>(surowe_[i + 1]);
+        return static_cast<std::uint32_t>(utf16_ == Utf16::le ? a | (b << 8U) : (a << 8U) | b);
+    };
+    std::size_t napisane = 0;
+    std::size_t uzyte = 0;
+    for (;;) {
+        const std::size_t reszta = surowych_ - uzyte;
+        std::uint32_t kod = 0xfffd;
+        std::size_t jednostki = 1;
+        if (reszta < 2) {
+            if (reszta == 0 || !surowe_koniec_) {
+                break;
+            }
+        } else if (const std::uint32_t pierwsza = jednostka(uzyte); pierwsza < 0xd800 || pierwsza > 0xdfff) {
+            kod = pierwsza;
+        } else if (pierwsza < 0xdc00 && reszta < 4 && !surowe_koniec_) {
+            break;
+        } else if (pierwsza < 0xdc00 && reszta >= 4) {
+            if (const std::uint32_t druga = jednostka(uzyte + 2); druga >= 0xdc00 && druga <= 0xdfff) {
+                kod = 0x10000 + ((pierwsza - 0xd800) << 10U) + (druga - 0xdc00);
+                jednostki = 2;
+            }
+        }
+        const std::size_t bajty = kod < 0x80 ? 1 : kod < 0x800 ? 2 : kod < 0x10000 ? 3 : 4;
+        if (napisane + bajty > ile) {
+            break;
+        }
+        napisz_utf8(kod, bajty, dokad + napisane);
+        napisane += bajty;
+        uzyte += std::min(reszta, 2 * jednostki);
+    }
+    std::memmove(surowe_, surowe_ + uzyte, surowych_ - uzyte);
+    surowych_ -= uzyte;
+    return napisane;
 }
 
 void Wejscie::napisz_utf8(std::uint32_t kod, std::size_t bajty, char* dokad)
