@@ -37,6 +37,8 @@ bool same_settings(const termios& a, const termios& b)
 
 class Terminal : public PtyFixture {
 protected:
+    void answer_the_range_and_end_said();
+
     void SetUp() override
     {
         PtyFixture::SetUp();
@@ -460,6 +462,17 @@ TEST_F(Terminal, EndOfInputAtAPromptIsFinal)
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
 
+// The range answered, nothing found, a key at the pause: the run ends with
+// 1, as something was said before.
+void Terminal::answer_the_range_and_end_said()
+{
+    type("1 2\n");
+    ASSERT_TRUE(shows("Szukanej liczby nie ma posrod podanego zbioru" + pause_prompt));
+    type("k");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
+
 // After a line typed at the terminal, whose Enter the terminal echoed, a
 // message starts at once: no empty line comes before it.
 TEST_F(Terminal, MessageAfterATypedLineFollowsItsEcho)
@@ -472,11 +485,7 @@ TEST_F(Terminal, MessageAfterATypedLineFollowsItsEcho)
     type("x\n");
     ASSERT_TRUE(shows("x\r\nwyszukiwanie: odpowiedz \"x\" na \"Podaj liczbe do wyszukania\" nie jest liczba "
                       "calkowita; przyjeto 0\r\nPodaj od ktorego miejsca chcesz szukac"));
-    type("1 2\n");
-    ASSERT_TRUE(shows("Szukanej liczby nie ma posrod podanego zbioru" + pause_prompt));
-    type("k");
-    const int status = wait_status();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    answer_the_range_and_end_said();
 }
 
 // Answers typed ahead were echoed before the prompt that reads them, so a
@@ -488,11 +497,7 @@ TEST_F(Terminal, MessageAboutAnAnswerTypedAheadStartsItsOwnLine)
     ASSERT_TRUE(shows("4 7 0\r\nx\r\nWprowadziles 2 liczbPodaj liczbe do wyszukania\r\nwyszukiwanie: odpowiedz \"x\" "
                       "na \"Podaj liczbe do wyszukania\" nie jest liczba calkowita; przyjeto 0\r\nPodaj od ktorego "
                       "miejsca chcesz szukac"));
-    type("1 2\n");
-    ASSERT_TRUE(shows("Szukanej liczby nie ma posrod podanego zbioru" + pause_prompt));
-    type("k");
-    const int status = wait_status();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    answer_the_range_and_end_said();
 }
 
 // Started with SIGHUP ignored, as nohup does: a hangup signal does not end the
