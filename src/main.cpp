@@ -65,12 +65,14 @@ enum class Utf16 { nie, le, be };
 // whose rest is left for the next read, as 7 of "7,5", 2 of "2.5" or the
 // closing 0 of "0x10": the word as typed, cut to what a hint may need, for
 // the message about its rest; which question took the front (none: the
-// list), and what it took.
+// list), and what it took; and a group of digits typed just before it after
+// one blank, as "1" of "1 234,56", which may be a thousands separator's.
 struct Przod {
     std::string slowo;
     bool caly = false;
     std::string_view pytanie{};
     std::int32_t przyjeto = 0;
+    std::string grupa{};
 };
 
 // The longest word that a hint is worked out for.
@@ -162,6 +164,9 @@ public:
     }
 
     void pomin(std::size_t ile) { setg(eback(), gptr() + ile, egptr()); }
+
+    // What was read before the unread text, as far as the buffer still holds it.
+    [[nodiscard]] std::string_view przeczytane() const { return {eback(), static_cast<std::size_t>(gptr() - eback())}; }
 
     [[nodiscard]] bool wyczerpane() const { return koniec_; }
 
@@ -284,7 +289,8 @@ void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& 
 std::string zapisanych(std::string_view dalej = {});
 std::string element(std::string_view slowo);
 std::string konczy_liste();
-std::string podpowiedz(std::string_view przed, std::string_view reszta);
+std::string podpowiedz(std::string_view przed, std::string_view reszta, std::string_view grupa);
+std::string_view grupa_przed(std::string_view przeczytane);
 std::string bez_separatorow_tysiecy(std::string_view slowo);
 bool jest_liczba(std::string_view tekst);
 std::size_t dlugosc_liczby(std::string_view slowo);
@@ -709,6 +715,7 @@ std::optional<double> nastepna_liczba(Wejscie& we)
     const std::string_view reszta = cale.substr(dlugosc);
     if (!reszta.empty() && !wartosc(reszta.substr(0, dlugosc_liczby(reszta)))) {
         zapamietaj_przod(cale, {}, 0);
+        przod->grupa = grupa_przed(we.przeczytane());
     }
     we.pomin(dlugosc);
     return liczba;
@@ -743,7 +750,8 @@ void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& 
     }
     tekst += konczy_liste();
     if (przed && przed->caly && przed->pytanie.empty() && slowo.size() <= najdluzsze_do_podpowiedzi) {
-        tekst += podpowiedz(std::string_view{przed->slowo}.substr(0, przed->slowo.size() - slowo.size()), slowo);
+        tekst += podpowiedz(std::string_view{przed->slowo}.substr(0, przed->slowo.size() - slowo.size()), slowo,
+                            przed->grupa);
     }
     powiedz(tekst);
 }
@@ -768,10 +776,10 @@ std::string konczy_liste()
 }
 
 // A hint for the rest of a number that starts with a comma, as other
-// notations write numbers: a thousands separator, a decimal comma, or a
-// comma between numbers. Empty where none fits, so that no hint names a
+// notations write numbers: a blank or a point as a thousands separator, a
+// decimal comma, or a comma between numbers. Empty where none fits, so that no hint names a
 // text that the program would not read as one number.
-std::string podpowiedz(std::string_view przed, std::string_view reszta)
+std::string podpowiedz(std::string_view przed, std::string_view reszta, std::string_view grupa)
 {
     if (przed.empty() || !reszta.starts_with(',')) {
         return {};
@@ -780,6 +788,11 @@ std::string podpowiedz(std::string_view przed, std::string_view reszta)
     const std::string_view po = reszta.substr(1);
     if (po.empty()) {
         return std::string(separator);
+    }
+    if (const std::string liczba = std::string(grupa) + std::string(przed) + "." + std::string(po);
+        !grupa.empty() && przed.size() == 3 && przed.find_first_not_of("0123456789") == std::string_view::npos &&
+        po.find_first_not_of("0123456789") == std::string_view::npos) {
+        return "; program nie obsluguje odstepu jako separatora tysiecy, napisz: " + liczba;
     }
     if (const std::string liczba = bez_separatorow_tysiecy(std::string(przed) + std::string(reszta)); !liczba.empty()) {
         return "; program nie obsluguje separatora tysiecy, napisz: " + liczba;
@@ -802,6 +815,27 @@ std::string podpowiedz(std::string_view przed, std::string_view reszta)
         }
         od = przecinek + 1;
     }
+}
+
+// The group of one to three digits, with its sign, that stands at the end
+// of what was read, after white space and before one blank, as "1" of
+// "1 234,56"; empty for any other text.
+std::string_view grupa_przed(std::string_view przeczytane)
+{
+    if (!przeczytane.ends_with(' ')) {
+        return {};
+    }
+    przeczytane.remove_suffix(1);
+    std::size_t od = przeczytane.find_last_not_of("0123456789");
+    const std::size_t cyfry = przeczytane.size() - (od == std::string_view::npos ? 0 : od + 1);
+    if (od != std::string_view::npos && (przeczytane[od] == '-' || przeczytane[od] == '+')) {
+        od = od == 0 ? std::string_view::npos : od - 1;
+    }
+    // The buffer starts where an item does, so a group there stands alone too.
+    if (cyfry < 1 || cyfry > 3 || (od != std::string_view::npos && !bialy(przeczytane[od]))) {
+        return {};
+    }
+    return przeczytane.substr(od == std::string_view::npos ? 0 : od + 1);
 }
 
 // "1.234,56" or "1,234.56" as the program reads it, "1234.56": the point or

@@ -110,6 +110,7 @@ std::string starts_beyond_double(const std::string& item, long stored)
 const std::string fraction_hint = "; ulamek pisze sie z kropka: ";
 const std::string separator_hint = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
 const std::string thousands_hint = "; program nie obsluguje separatora tysiecy, napisz: ";
+const std::string blank_thousands_hint = "; program nie obsluguje odstepu jako separatora tysiecy, napisz: ";
 
 std::string input_ended(long stored)
 {
@@ -439,6 +440,26 @@ const Case cases[] = {
      2,
      1,
      {unreadable_rest(",234,567.5", "-1,234,567.5", 2) + thousands_hint + "-1234567.5"}},
+    {"thousands_blank",
+     "5 1 234,56\n5 1 1",
+     3,
+     1,
+     {unreadable_rest(",56", "234,56", 3) + blank_thousands_hint + "1234.56"}},
+    {"thousands_blank_with_sign",
+     "5 -12 345,5\n5 1 1",
+     3,
+     1,
+     {unreadable_rest(",5", "345,5", 3) + blank_thousands_hint + "-12345.5"}},
+    {"thousands_blank_at_the_start",
+     "1 234,56\n1 1 1",
+     2,
+     1,
+     {unreadable_rest(",56", "234,56", 2) + blank_thousands_hint + "1234.56"}},
+    {"four_digits_before_a_blank_no_group",
+     "5 1234 567,8\n5 1 1",
+     3,
+     1,
+     {unreadable_rest(",8", "567,8", 3) + fraction_hint + "567.8"}},
     {"comma_then_text_no_hint", "5 7,x\n5 1 1", 2, 1, {unreadable_rest(",x", "7,x", 2)}},
     {"decimal_comma_out_of_range_no_hint", "5 7,5e999\n5 1 1", 2, 1, {unreadable_rest(",5e999", "7,5e999", 2)}},
     {"comma_apart_from_number", "5 ,5 2\n5 1 1\n", 1, 1, {unreadable(",5", 1)}},

@@ -70,7 +70,7 @@ endfunction()
 # An item of each kind that ends the list, the end of input before the zero
 # and the answers missing, and answers of each kind, the last one's rest
 # included.
-foreach(input IN ITEMS "x" "7,5e3" "1.234,56" "1," "1e999" "1e999x" "1" "1 0 x" "1 0 2.5" "1 0 99999999999"
+foreach(input IN ITEMS "x" "7,5e3" "1.234,56" "1 234,56" "1," "1e999" "1e999x" "1" "1 0 x" "1 0 2.5" "1 0 99999999999"
                        "0x10" "4 7 0 7 1 2.5")
   file(WRITE "${WORK}/input" "${input}\n")
   standard_error_of("${WORK}/input" "")
