@@ -348,7 +348,7 @@ std::string katalog_z_procesem(const std::string& punkt, std::optional<std::size
 std::pair<std::string, std::string> katalog_procesu(const std::vector<std::pair<std::string, std::string>>& miejsca,
                                                     const std::string& sciezka);
 std::optional<std::uint64_t> limit_grupy(const std::string& katalog, bool v1);
-std::vector<std::string> poziomy_z_limitem(std::string poziom, const std::string& punkt, bool v1);
+std::vector<std::string> poziomy_grupy(std::string poziom, const std::string& punkt);
 GrupyPamieci grupy_pamieci();
 std::uint64_t pamiec_systemu();
 std::uint64_t miejsce_pod_limitami(const GrupyPamieci& grupy);
@@ -1913,29 +1913,27 @@ std::optional<std::uint64_t> limit_grupy(const std::string& katalog, bool v1)
     return std::nullopt;
 }
 
-// The levels from a cgroup's directory up to its mount point that have a
-// limit.
-std::vector<std::string> poziomy_z_limitem(std::string poziom, const std::string& punkt, bool v1)
+// The levels from a cgroup's directory up to its mount point. Each is asked
+// for its limit at every measurement, so that one set while the program
+// runs bounds it too.
+std::vector<std::string> poziomy_grupy(std::string poziom, const std::string& punkt)
 {
-    std::vector<std::string> z_limitem;
+    std::vector<std::string> poziomy;
     while (poziom.size() > 1 && poziom.back() == '/') {
         poziom.pop_back();
     }
     for (;;) {
-        if (limit_grupy(poziom, v1)) {
-            z_limitem.push_back(poziom);
-        }
+        poziomy.push_back(poziom);
         if (poziom.size() <= punkt.size() || poziom.rfind('/') == 0) {
-            return z_limitem;
+            return poziomy;
         }
         poziom.erase(poziom.rfind('/'));
     }
 }
 
 // The directories of the memory cgroups that bound the process: its own and
-// those above it up to the top of the hierarchy that it can see, those
-// without a limit left out, and whether they are v1's, which says what
-// files they have.
+// those above it up to the top of the hierarchy that it can see, and whether
+// they are v1's, which says what files they have.
 GrupyPamieci grupy_pamieci()
 {
     const auto [kontrolery, sciezka] = grupa_procesu();
@@ -1944,7 +1942,7 @@ GrupyPamieci grupy_pamieci()
         return {{}, v1};
     }
     const auto [katalog, punkt] = katalog_procesu(montowania_hierarchii(kontrolery), sciezka);
-    return {katalog.empty() ? std::vector<std::string>{} : poziomy_z_limitem(katalog, punkt, v1), v1};
+    return {katalog.empty() ? std::vector<std::string>{} : poziomy_grupy(katalog, punkt), v1};
 }
 
 // What the system has available, in bytes; the most there is when

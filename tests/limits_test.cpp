@@ -595,7 +595,7 @@ INSTANTIATE_TEST_SUITE_P(Items, LongItems,
 // room would get the program killed; it must stop storing where the room
 // ends and say so. The numbers, all 1, come through a FIFO: the first part,
 // then the change once the program has read it, then the rest.
-enum class Move { lowered, into_smaller_group };
+enum class Move { lowered, set_on_a_group_without_one, into_smaller_group };
 
 struct MovingLimit {
     const char* name;
@@ -634,6 +634,13 @@ TEST_P(MovingLimits, EndTheStoreWhereTheRoomEnds)
         std::ofstream(smaller_ + (v1_ ? "/memory.memsw.limit_in_bytes" : "/memory.swap.max"))
             << (v1_ ? std::to_string(quarter_gib) : "0") << std::flush;
     }
+    if (m.move == Move::set_on_a_group_without_one) {
+        // No limit when the program starts: it must look for one again.
+        if (v1_) {
+            static_cast<void>(write_file("memory.memsw.limit_in_bytes", "-1"));
+        }
+        ASSERT_TRUE(write_file(v1_ ? "memory.limit_in_bytes" : "memory.max", v1_ ? "-1" : "max"));
+    }
     // In blocks of 524,288 numbers: 16,777,216 before the change, early in a
     // step of about 6,800,000 slots, and 62,914,560 in all.
     constexpr long block = 1 << 19;
@@ -667,7 +674,7 @@ TEST_P(MovingLimits, EndTheStoreWhereTheRoomEnds)
             if (sent == before) {
                 // What is in the pipe and the program's buffer is read by now.
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                if (m.move == Move::lowered) {
+                if (m.move != Move::into_smaller_group) {
                     const std::string usage = contents(dir_ + (v1_ ? "/memory.usage_in_bytes" : "/memory.current"));
                     lowered_to = std::stoull(usage) + 16 * mib;
                     static_cast<void>(
@@ -700,13 +707,15 @@ TEST_P(MovingLimits, EndTheStoreWhereTheRoomEnds)
     expect_answered(r, given, 1);
     EXPECT_GE(stored_count(r), before / 2);
     // Past the lowered limit, only what the chunk being filled held.
-    if (m.move == Move::lowered) {
+    if (m.move != Move::into_smaller_group) {
         EXPECT_LE(stored_count(r), before + static_cast<long>(16 * mib / sizeof(double)));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, MovingLimits,
                          testing::Values(MovingLimit{"lowered_to_usage_and_16_mib", Move::lowered},
+                                         MovingLimit{"set_to_usage_and_16_mib_where_none_was",
+                                                     Move::set_on_a_group_without_one},
                                          MovingLimit{"moved_from_1_gib_into_256_mib", Move::into_smaller_group}),
                          [](const testing::TestParamInfo<MovingLimit>& p) { return std::string(p.param.name); });
 
