@@ -291,6 +291,7 @@ std::string element(std::string_view slowo);
 std::string konczy_liste();
 std::string podpowiedz(std::string_view przed, std::string_view reszta, std::string_view grupa);
 std::string_view grupa_przed(std::string_view przeczytane);
+bool same_cyfry(std::string_view tekst);
 std::string bez_separatorow_tysiecy(std::string_view slowo);
 bool jest_liczba(std::string_view tekst);
 std::size_t dlugosc_liczby(std::string_view slowo);
@@ -777,8 +778,8 @@ std::string konczy_liste()
 
 // A hint for the rest of a number that starts with a comma, as other
 // notations write numbers: a blank or a point as a thousands separator, a
-// decimal comma, or a comma between numbers. Empty where none fits, so that no hint names a
-// text that the program would not read as one number.
+// decimal comma, or a comma between numbers. Empty where none fits, so that
+// no hint names a text that the program would not read as one number.
 std::string podpowiedz(std::string_view przed, std::string_view reszta, std::string_view grupa)
 {
     if (przed.empty() || !reszta.starts_with(',')) {
@@ -789,10 +790,9 @@ std::string podpowiedz(std::string_view przed, std::string_view reszta, std::str
     if (po.empty()) {
         return std::string(separator);
     }
-    if (const std::string liczba = std::string(grupa) + std::string(przed) + "." + std::string(po);
-        !grupa.empty() && przed.size() == 3 && przed.find_first_not_of("0123456789") == std::string_view::npos &&
-        po.find_first_not_of("0123456789") == std::string_view::npos) {
-        return "; program nie obsluguje odstepu jako separatora tysiecy, napisz: " + liczba;
+    if (!grupa.empty() && przed.size() == 3 && same_cyfry(przed) && same_cyfry(po)) {
+        return "; program nie obsluguje odstepu jako separatora tysiecy, napisz: " + std::string(grupa) +
+               std::string(przed) + "." + std::string(po);
     }
     if (const std::string liczba = bez_separatorow_tysiecy(std::string(przed) + std::string(reszta)); !liczba.empty()) {
         return "; program nie obsluguje separatora tysiecy, napisz: " + liczba;
@@ -838,6 +838,12 @@ std::string_view grupa_przed(std::string_view przeczytane)
     return przeczytane.substr(od == std::string_view::npos ? 0 : od + 1);
 }
 
+// Whether a text holds nothing but digits.
+bool same_cyfry(std::string_view tekst)
+{
+    return tekst.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // "1.234,56" or "1,234.56" as the program reads it, "1234.56": the point or
 // comma that comes last is the decimal one, the other one parts groups of
 // three digits. Empty for any other text.
@@ -850,7 +856,7 @@ std::string bez_separatorow_tysiecy(std::string_view slowo)
     }
     const char separator = slowo[dziesietny] == ',' ? '.' : ',';
     const std::string_view ulamek = slowo.substr(dziesietny + 1);
-    if (ulamek.empty() || ulamek.find_first_not_of("0123456789") != std::string_view::npos) {
+    if (ulamek.empty() || !same_cyfry(ulamek)) {
         return {};
     }
     std::string liczba(slowo.substr(0, od));
