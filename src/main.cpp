@@ -233,10 +233,10 @@ Wejscie wejscie;
 std::optional<Przod> przod;
 
 #ifndef _WIN32
-// The signals, besides the real-time ones, whose default would end the
-// program during the pause, and Ctrl-Z's, which stops it. Each is taken
-// through a pipe that the wait watches, so that the terminal is put back
-// before the signal acts. SIGIO is SIGPOLL on some systems and ignored by
+// The signals, besides the real-time ones and those that act at once (below),
+// whose default would end the program during the pause, and Ctrl-Z's, which
+// stops it. Each is taken through a pipe that the wait watches, so that the
+// terminal is put back before the signal acts. SIGIO is SIGPOLL on some systems and ignored by
 // default on others; either way it acts as it would have.
 constexpr int przerwania[] = {
     SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
@@ -251,6 +251,16 @@ constexpr int przerwania[] = {
 #endif
 };
 
+// The signals whose default ends the program at once, as a write to a reader
+// gone or a fault does, or as kill may send: they cannot wait for the pipe,
+// so their handler puts the terminal back itself and lets them act.
+constexpr int natychmiastowe[] = {
+    SIGPIPE,   SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
 // A signal taken for the pause, and how it was handled before. Room for every
 // real-time signal of the systems known (62 at most); any beyond act as they
 // would without the pause.
@@ -258,8 +268,10 @@ struct Przejety {
     int sygnal;
     struct sigaction dawna;
 };
-Przejety przejete[std::size(przerwania) + 64];
+Przejety przejete[std::size(przerwania) + std::size(natychmiastowe) + 64];
 std::size_t ile_przejetych = 0;
+// The terminal as the pause found it, for the handler of those signals.
+termios terminal_przed_pauza{};
 volatile std::sig_atomic_t sygnaly_do = -1;
 #endif
 
@@ -317,6 +329,7 @@ std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t 
 void pauza();
 #ifndef _WIN32
 void zapisz_sygnal(int sygnal);
+void przywroc_terminal_i_zakoncz(int sygnal);
 int bajt_zaraz();
 bool jednobajtowy(std::string_view nazwa);
 bool wez_klawisz();
@@ -1331,6 +1344,14 @@ void zapisz_sygnal(int sygnal)
     errno = blad;
 }
 
+// Taken with SA_RESETHAND, the signal has its default back, and acts as soon
+// as the handler returns.
+void przywroc_terminal_i_zakoncz(int sygnal)
+{
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminal_przed_pauza);
+    static_cast<void>(raise(sygnal));
+}
+
 // The next byte typed, or -1 when none comes within a moment. A key that
 // sends several bytes sends them together.
 int bajt_zaraz()
@@ -1434,6 +1455,13 @@ bool przejmij_sygnaly(int (&rura)[2])
         przejmij(sygnal, nasza);
     }
 #endif
+    struct sigaction natychmiast {};
+    natychmiast.sa_handler = przywroc_terminal_i_zakoncz;
+    natychmiast.sa_flags = SA_RESETHAND;
+    sigemptyset(&natychmiast.sa_mask);
+    for (const int sygnal : natychmiastowe) {
+        przejmij(sygnal, natychmiast);
+    }
     return true;
 }
 
@@ -1531,7 +1559,11 @@ void pauza()
     oproznij_wyjscie();
     termios dawne{};
     int rura[2];
-    if (!wejscie_z_terminala || tcgetattr(STDIN_FILENO, &dawne) != 0 || !przejmij_sygnaly(rura)) {
+    if (!wejscie_z_terminala || tcgetattr(STDIN_FILENO, &dawne) != 0) {
+        return;
+    }
+    terminal_przed_pauza = dawne;
+    if (!przejmij_sygnaly(rura)) {
         return;
     }
     const termios surowe = surowy(dawne);

@@ -424,17 +424,38 @@ TEST_P(TerminalInterrupt, RestoresTheTerminal)
 
 // Every signal whose default ends the program.
 const Interrupt interrupts[] = {
-    {"ctrl_c", SIGINT, true},      {"sigint", SIGINT, false},     {"sigterm", SIGTERM, false},
-    {"sighup", SIGHUP, false},     {"sigquit", SIGQUIT, false},   {"sigusr1", SIGUSR1, false},
-    {"sigusr2", SIGUSR2, false},   {"sigalrm", SIGALRM, false},   {"sigvtalrm", SIGVTALRM, false},
-    {"sigprof", SIGPROF, false},   {"sigxcpu", SIGXCPU, false},   {"sigxfsz", SIGXFSZ, false},
+    {"ctrl_c", SIGINT, true},
+    {"sigint", SIGINT, false},
+    {"sigterm", SIGTERM, false},
+    {"sighup", SIGHUP, false},
+    {"sigquit", SIGQUIT, false},
+    {"sigusr1", SIGUSR1, false},
+    {"sigusr2", SIGUSR2, false},
+    {"sigalrm", SIGALRM, false},
+    {"sigvtalrm", SIGVTALRM, false},
+    {"sigprof", SIGPROF, false},
+    {"sigxcpu", SIGXCPU, false},
+    {"sigxfsz", SIGXFSZ, false},
 #ifdef SIGIO
     {"sigio", SIGIO, false},
 #endif
 #ifdef SIGPWR
     {"sigpwr", SIGPWR, false},
 #endif
-    {"sigrtmin", SIGRTMIN, false}, {"sigrtmax", SIGRTMAX, false},
+    {"sigrtmin", SIGRTMIN, false},
+    {"sigrtmax", SIGRTMAX, false},
+    // Those that act at once: a write to a reader gone, faults, or kill.
+    {"sigpipe", SIGPIPE, false},
+    {"sigabrt", SIGABRT, false},
+    {"sigbus", SIGBUS, false},
+    {"sigfpe", SIGFPE, false},
+    {"sigill", SIGILL, false},
+    {"sigsegv", SIGSEGV, false},
+    {"sigsys", SIGSYS, false},
+    {"sigtrap", SIGTRAP, false},
+#ifdef SIGSTKFLT
+    {"sigstkflt", SIGSTKFLT, false},
+#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalInterrupt, testing::ValuesIn(interrupts),
