@@ -1457,7 +1457,7 @@ bool przejmij_sygnaly(int (&rura)[2])
 #endif
     struct sigaction natychmiast {};
     natychmiast.sa_handler = przywroc_terminal_i_zakoncz;
-    natychmiast.sa_flags = SA_RESETHAND;
+    natychmiast.sa_flags = static_cast<int>(SA_RESETHAND);
     sigemptyset(&natychmiast.sa_mask);
     for (const int sygnal : natychmiastowe) {
         przejmij(sygnal, natychmiast);
