@@ -76,7 +76,7 @@ endfunction()
 # An item of each kind that ends the list, the end of input before the zero
 # and the answers missing, and answers of each kind, the last one's rest
 # included.
-foreach(input IN ITEMS "x" "7,5e3" "1.234,56" "1 234,56" "1," "1e999" "1e999x" "1" "1 0 x" "1 0 2.5" "1 0 99999999999"
+foreach(input IN ITEMS "x" "3x" "7,5e3" "1.234,56" "1 234,56" "1," "1e999" "1e999x" "1" "1 0 x" "1 0 2.5" "1 0 99999999999"
                        "0x10" "4 7 0 7 1 2.5")
   file(WRITE "${WORK}/input" "${input}\n")
   standard_error_of("${WORK}/input" "")
@@ -261,9 +261,9 @@ endforeach()
 function(check_commands name text)
   string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
   set(wrong "")
-  foreach(kind command IN ZIP_LISTS
-          "workflow;configure;build;test"
-          "cmake --workflow --preset;cmake --preset;cmake --build --preset;ctest --preset")
+  set(kinds workflow configure build test)
+  set(commands "cmake --workflow --preset" "cmake --preset" "cmake --build --preset" "ctest --preset")
+  foreach(kind command IN ZIP_LISTS kinds commands)
     string(REPLACE " --preset" " --preset[ =]" pattern "${command}")
     string(REGEX MATCHALL "${pattern}[^ `'\"),;]+" named "${text}")
     foreach(command_given IN LISTS named)
