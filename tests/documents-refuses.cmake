@@ -48,7 +48,7 @@ elseif(CASE STREQUAL "sound-additions")
   string(CONCAT text "\n```\n$ wyszukiwanie < plik.txt\nwyszukiwanie: element \"x\" w \"3x\" nie jest liczba i "
                      "konczy liste (zapisanych liczb: 2); reszta wiersza zostala pominieta\n```\n"
                      "Run `cmake --preset test`, `cmake --build --preset test`, `ctest --preset test`, "
-                     "`cmake --workflow --preset package` and wyszukiwanie ${VERSION}.\n")
+                     "`cmake --workflow --preset package` and wyszukiwanie ${VERSION}; or run cmake --preset all.\n")
   append(README.md "${text}")
   set(reason "")
 else()
