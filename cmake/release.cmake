@@ -8,13 +8,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/checkout.cmake)
 
 # The manual pages, each as its source in packaging/ and where it goes under
 # the manual's folder (the Polish one is what man shows in a Polish locale);
-# and the texts of the zips, each as its source and its name in the zip. The
-# Polish text is UTF-8 with a byte-order mark, which Notepad reads as UTF-8 on
-# every Windows the program runs on, whatever the system's code page;
-# Windows-1250 would show right only where that is the code page.
+# the texts of the zips, each as its source and its name in the zip; and the
+# manual pages as the zips carry them, rendered to text from the same sources
+# (English in ASCII, Polish in UTF-8), so that Windows users read the same
+# reference. The Polish texts are UTF-8 with a byte-order mark, which Notepad
+# reads as UTF-8 on every Windows the program runs on, whatever the system's
+# code page; Windows-1250 would show right only where that is the code page.
 set(manual_pages wyszukiwanie.1.in=man1/wyszukiwanie.1 wyszukiwanie.pl.1.in=pl/man1/wyszukiwanie.1)
 set(zip_texts packaging/README-windows.txt=README.txt packaging/CZYTAJ-windows.txt=CZYTAJ.txt=bom
               LICENSE=LICENSE.txt)
+set(zip_manual_pages wyszukiwanie.1.in=MANUAL.txt=ascii wyszukiwanie.pl.1.in=PODRECZNIK.txt=utf8=bom)
 
 # The version is set once, in project(). The Debian changelog's latest entry
 # must be of that version; its date is the release's date, which the manual
@@ -79,6 +82,39 @@ if(WIN32)
     file(WRITE ${PROJECT_BINARY_DIR}/zip/${name} "${mark}${content}")
     install(FILES ${PROJECT_BINARY_DIR}/zip/${name} DESTINATION .)
   endforeach()
+  # The manual pages as man shows them, without its bold and underlining.
+  # Without groff the program still builds, but no zip is packed.
+  find_program(GROFF groff)
+  find_program(PRECONV preconv)
+  if(GROFF AND PRECONV)
+    string(ASCII 8 backspace)
+    string(ASCII 27 escape)
+    foreach(page IN LISTS zip_manual_pages)
+      string(REPLACE "=" ";" page "${page}")
+      list(GET page 0 source)
+      list(GET page 1 name)
+      list(GET page 2 device)
+      string(REGEX REPLACE "\\.in$" "" page_file "${source}")
+      configure_file(packaging/${source} ${PROJECT_BINARY_DIR}/doc/${page_file} @ONLY)
+      execute_process(COMMAND ${PRECONV} ${PROJECT_BINARY_DIR}/doc/${page_file}
+                      COMMAND ${GROFF} -man -T${device} -P-cbou
+                      OUTPUT_VARIABLE content ERROR_VARIABLE warnings RESULT_VARIABLE status)
+      if(NOT status EQUAL 0 OR warnings OR content MATCHES "[${backspace}${escape}]")
+        message(FATAL_ERROR "packaging/${source} does not render to plain text (${status}):\n${warnings}")
+      endif()
+      string(REPLACE "\n" "\r\n" content "${content}")
+      set(mark "")
+      if(page MATCHES ";bom$")
+        string(ASCII 239 187 191 mark)
+      endif()
+      file(WRITE ${PROJECT_BINARY_DIR}/zip/${name} "${mark}${content}")
+      install(FILES ${PROJECT_BINARY_DIR}/zip/${name} DESTINATION .)
+    endforeach()
+  else()
+    set(why "the zip's manual pages are rendered by groff and preconv (Debian package groff-base)")
+    message(WARNING "${why}: no zip can be packed")
+    install(CODE "message(FATAL_ERROR \"${why}\")")
+  endif()
   # Named after its host; a Windows build of no host of the table is plain windows.
   if(WYSZUKIWANIE_HOST)
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${WYSZUKIWANIE_HOST})

@@ -1,6 +1,12 @@
-# The documents for users state the facts that the program has: the version,
-# the store's limits, the messages and the pause's prompt. A change there
-# that leaves one document behind fails here.
+# The manual pages are the reference: each, in its language, must state the
+# facts that the program has: the version, the store's limits, the messages of
+# the dialogue and of standard error, and the pause's prompt. A change there
+# that leaves a manual page behind fails here.
+# The other documents for users (the READMEs and the zips' texts) need state
+# none of them, but what they do state must hold: a version they name is this
+# one, a line of theirs that quotes standard error ("wyszukiwanie: ...") is a
+# message the program writes, and each preset that the READMEs' commands name
+# exists in CMakePresets.json.
 # The manual pages are read as man shows them, and must format without a
 # warning; without groff and preconv they are left out and the test shows as
 # skipped.
@@ -70,7 +76,7 @@ endfunction()
 # An item of each kind that ends the list, the end of input before the zero
 # and the answers missing, and answers of each kind, the last one's rest
 # included.
-foreach(input IN ITEMS "x" "7,5e3" "1.234,56" "1 234,56" "1," "1e999" "1e999x" "1" "1 0 x" "1 0 2.5" "1 0 99999999999"
+foreach(input IN ITEMS "x" "3x" "7,5e3" "1.234,56" "1 234,56" "1," "1e999" "1e999x" "1" "1 0 x" "1 0 2.5" "1 0 99999999999"
                        "0x10" "4 7 0 7 1 2.5")
   file(WRITE "${WORK}/input" "${input}\n")
   standard_error_of("${WORK}/input" "")
@@ -133,14 +139,12 @@ function(count_pattern number out)
 endfunction()
 
 set(failures "")
-# The text of a document, white space runs made one blank, checked for the
-# version, both limits, every message and, where the program writes it
-# there, the pause's prompt.
-function(check name text with_prompt)
-  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+# The version a document names, white space runs made one blank: this one
+# only, and where required at least once.
+function(check_version name text required)
   set(missing "")
   string(REGEX MATCHALL "wyszukiwanie[-_ ][0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
-  if(NOT versions)
+  if(NOT versions AND required)
     list(APPEND missing "the version ${VERSION}")
   endif()
   string(REGEX REPLACE "wyszukiwanie.([0-9])" "\\1" versions "${versions}")
@@ -150,17 +154,25 @@ function(check name text with_prompt)
       list(APPEND missing "the version ${VERSION} (it names ${named})")
     endif()
   endforeach()
+  if(missing)
+    list(JOIN missing "\n    " missing)
+    set(failures "${failures}${name} does not state:\n    ${missing}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The text of a manual page, white space runs made one blank, checked for
+# the version, both limits, every message and the pause's prompt.
+function(check_reference name text)
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  check_version(${name} "${text}" ON)
+  set(missing "")
   foreach(number IN ITEMS ${most} ${most_32_bit})
     count_pattern(${number} pattern)
     if(NOT text MATCHES "${pattern}")
       list(APPEND missing "the limit of ${number} numbers")
     endif()
   endforeach()
-  set(wanted ${messages})
-  if(with_prompt)
-    list(APPEND wanted "${prompt}")
-  endif()
-  foreach(message IN LISTS wanted)
+  foreach(message IN LISTS messages prompt)
     string(FIND "${text}" "${message}" at)
     if(at LESS 0)
       list(APPEND missing "\"${message}\"")
@@ -177,20 +189,113 @@ function(check name text with_prompt)
   if(missing)
     list(JOIN missing "\n    " missing)
     string(REPLACE "@S@" ";" missing "${missing}")
-    set(failures "${failures}${name} does not state:\n    ${missing}\n" PARENT_SCOPE)
+    string(APPEND failures "${name} does not state:\n    ${missing}\n")
+  endif()
+  # With what check_version found.
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# Each line of a document's code, indented or between ``` fences, that
+# quotes standard error, "wyszukiwanie: " and the rest of the line, is a
+# message the program writes.
+function(check_quotes name text)
+  string(REPLACE ";" "@S@" text "${text}")
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(wrong "")
+  set(fenced OFF)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*```")
+      if(fenced)
+        set(fenced OFF)
+      else()
+        set(fenced ON)
+      endif()
+      continue()
+    endif()
+    if(NOT fenced AND NOT line MATCHES "^(    |\t)")
+      continue()
+    endif()
+    if(NOT line MATCHES "^[ \t]*wyszukiwanie: (.*[^ \t])[ \t]*$")
+      continue()
+    endif()
+    set(quoted "${CMAKE_MATCH_1}")
+    set(known OFF)
+    foreach(pattern IN LISTS stderr_patterns)
+      if(quoted MATCHES "^${pattern}$")
+        set(known ON)
+        break()
+      endif()
+    endforeach()
+    if(NOT known)
+      list(APPEND wrong "${quoted}")
+    endif()
+  endforeach()
+  if(wrong)
+    list(JOIN wrong "\n    " wrong)
+    string(REPLACE "@S@" ";" wrong "${wrong}")
+    set(failures "${failures}${name} quotes what the program does not write on standard error:\n    ${wrong}\n"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The presets that the commands of a document name, as CMakePresets.json
+# defines them: cmake --workflow --preset, cmake --preset, cmake --build
+# --preset and ctest --preset, each with its own kind of preset.
+file(READ "${SOURCE}/CMakePresets.json" presets_json)
+foreach(kind IN ITEMS workflow configure build test)
+  set(${kind}_presets "")
+  string(JSON count ERROR_VARIABLE none LENGTH "${presets_json}" ${kind}Presets)
+  if(none)
+    continue()
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON hidden ERROR_VARIABLE visible GET "${presets_json}" ${kind}Presets ${i} hidden)
+    string(JSON preset GET "${presets_json}" ${kind}Presets ${i} name)
+    if(visible OR NOT hidden)
+      list(APPEND ${kind}_presets "${preset}")
+    endif()
+  endforeach()
+endforeach()
+function(check_commands name text)
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  set(wrong "")
+  set(kinds workflow configure build test)
+  set(commands "cmake --workflow --preset" "cmake --preset" "cmake --build --preset" "ctest --preset")
+  foreach(kind command IN ZIP_LISTS kinds commands)
+    string(REPLACE " --preset" " --preset[ =]" pattern "${command}")
+    string(REGEX MATCHALL "${pattern}[^ `'\"),;]+" named "${text}")
+    foreach(command_given IN LISTS named)
+      # A sentence's full stop or colon after a command is not the preset's.
+      string(REGEX REPLACE "^.*--preset[ =]" "" preset "${command_given}")
+      string(REGEX REPLACE "[.:]+$" "" preset "${preset}")
+      if(NOT preset IN_LIST ${kind}_presets)
+        list(APPEND wrong "${command_given}: no ${kind} preset ${preset} in CMakePresets.json")
+      endif()
+    endforeach()
+  endforeach()
+  if(wrong)
+    list(JOIN wrong "\n    " wrong)
+    set(failures "${failures}${name} gives commands that cannot run:\n    ${wrong}\n" PARENT_SCOPE)
   endif()
 endfunction()
 
 foreach(name IN ITEMS README.md README.pl.md)
   file(READ "${SOURCE}/${name}" text)
-  check(${name} "${text}" ON)
+  string(REGEX REPLACE "[ \t\r\n]+" " " flat "${text}")
+  check_version(${name} "${flat}" OFF)
+  check_quotes(${name} "${text}")
+  check_commands(${name} "${text}")
 endforeach()
 
-# On Windows the pause is the command processor's, with its own prompt.
+# The zips' texts, as the release writes them.
 foreach(name IN ITEMS README-windows.txt CZYTAJ-windows.txt)
   file(READ "${SOURCE}/packaging/${name}" text)
   string(REPLACE "@VERSION@" "${VERSION}" text "${text}")
-  check(${name} "${text}" OFF)
+  string(REGEX REPLACE "[ \t\r\n]+" " " flat "${text}")
+  check_version(${name} "${flat}" ON)
+  check_quotes(${name} "${text}")
 endforeach()
 
 set(skipped "")
@@ -208,7 +313,7 @@ else()
     # One line a paragraph, so that no message is broken or hyphenated.
     execute_process(COMMAND ${PRECONV} "${WORK}/${name}" COMMAND ${GROFF} -man -Tutf8 -rLL=5000n -P-cbou
                     OUTPUT_VARIABLE text ERROR_QUIET)
-    check(${name} "${text}" ON)
+    check_reference(${name} "${text}")
   endforeach()
 endif()
 

@@ -3,7 +3,8 @@
 # own, each named after its host in cmake/hosts/table, and the source archive
 # into source; and checks what each holds: a package its machine, program,
 # documents and manual pages (MAN_PAGES, under usr/share/man, parted by
-# colons); a zip its program, README.txt, CZYTAJ.txt and LICENSE.txt, every
+# colons); a zip its program, README.txt, CZYTAJ.txt, LICENSE.txt and the
+# manual pages as text, MANUAL.txt and PODRECZNIK.txt, of this version, every
 # text with CRLF line ends.
 # The source archive must hold exactly the files that git tracks in the
 # commit of the source tree SOURCE.
@@ -49,16 +50,27 @@ foreach(host IN LISTS windows_hosts)
     message(FATAL_ERROR "no ${name}.zip in ${RELEASE}")
   endif()
   file(ARCHIVE_EXTRACT INPUT "${RELEASE}/${name}.zip" DESTINATION "${INTO}/${host}")
-  foreach(file IN ITEMS wyszukiwanie.exe README.txt CZYTAJ.txt LICENSE.txt)
+  foreach(file IN ITEMS wyszukiwanie.exe README.txt CZYTAJ.txt LICENSE.txt MANUAL.txt PODRECZNIK.txt)
     if(NOT EXISTS "${INTO}/${host}/${name}/${file}")
       message(FATAL_ERROR "${name}.zip has no ${file}")
     endif()
   endforeach()
-  # Notepad takes the Polish text for UTF-8 by its byte-order mark alone.
-  file(READ "${INTO}/${host}/${name}/CZYTAJ.txt" mark LIMIT 3 HEX)
-  if(NOT mark STREQUAL "efbbbf")
-    message(FATAL_ERROR "${name}.zip: CZYTAJ.txt does not start with UTF-8's byte-order mark")
-  endif()
+  # Notepad takes the Polish texts for UTF-8 by their byte-order mark alone.
+  foreach(text IN ITEMS CZYTAJ.txt PODRECZNIK.txt)
+    file(READ "${INTO}/${host}/${name}/${text}" mark LIMIT 3 HEX)
+    if(NOT mark STREQUAL "efbbbf")
+      message(FATAL_ERROR "${name}.zip: ${text} does not start with UTF-8's byte-order mark")
+    endif()
+  endforeach()
+  # The manual pages as plain text: their footer names the version.
+  string(ASCII 8 backspace)
+  string(ASCII 27 escape)
+  foreach(text IN ITEMS MANUAL.txt PODRECZNIK.txt)
+    file(READ "${INTO}/${host}/${name}/${text}" content)
+    if(NOT content MATCHES "\nwyszukiwanie ${VERSION} " OR content MATCHES "[${backspace}${escape}]")
+      message(FATAL_ERROR "${name}.zip: ${text} is not the manual page of ${VERSION} as plain text")
+    endif()
+  endforeach()
   file(GLOB texts RELATIVE "${INTO}/${host}/${name}" "${INTO}/${host}/${name}/*.txt")
   foreach(text IN LISTS texts)
     file(READ "${INTO}/${host}/${name}/${text}" content HEX)
