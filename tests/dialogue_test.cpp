@@ -111,6 +111,8 @@ const std::string fraction_hint = "; ulamek pisze sie z kropka: ";
 const std::string separator_hint = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
 const std::string thousands_hint = "; program nie obsluguje separatora tysiecy, napisz: ";
 const std::string blank_thousands_hint = "; program nie obsluguje odstepu jako separatora tysiecy, napisz: ";
+const std::string utf16_hint = "; wejscie wyglada na UTF-16 bez znacznika kolejnosci bajtow: zapisz plik jako UTF-8 "
+                               "albo jako UTF-16 ze znacznikiem";
 
 std::string input_ended(long stored)
 {
@@ -479,9 +481,14 @@ const Case cases[] = {
      .input = "3," + std::string(100, '5') + "\n3 1 1\n",
      .count = 1,
      .position = 1,
-     .err = {unreadable_rest("," + std::string(39, '5') + "...", "3," + std::string(38, '5') + "...", 1) +
-             "; ulamek pisze sie z kropka: 3." + std::string(38, '5') + "..."}},
-    // Other notations: a hint only where what it names is one number.
+     .err = {unreadable_rest("," + std::string(39, '5') + "...", "3," + std::string(38, '5') + "...", 1)}},
+    {.name = "thousands_too_long_to_show_no_hint",
+     .input = "5 1.234," + std::string(36, '5') + "\n5 1 1",
+     .count = 2,
+     .position = 1,
+     .err = {unreadable_rest("," + std::string(36, '5'), "1.234," + std::string(34, '5') + "...", 2)}},
+    // Other notations: a hint only where what it names is one number, and
+    // only where a message can show that number whole.
     {.name = "comma_without_digits",
      .input = "5 7, 2\n7 1 2\n",
      .count = 2,
@@ -537,6 +544,39 @@ const Case cases[] = {
      .count = 2,
      .position = 1,
      .err = {unreadable_rest(",56", "234,56", 2) + blank_thousands_hint + "1234.56"}},
+    // However the reads split the input, and with the blanks and the minus
+    // sign that word processors write.
+    {.name = "thousands_blank_split_by_reads",
+     .input = "5 1 234,56\n5 1 1",
+     .count = 3,
+     .position = 1,
+     .err = {unreadable_rest(",56", "234,56", 3) + blank_thousands_hint + "1234.56"},
+     .piece = 4},
+    {.name = "thousands_no_break_space",
+     .input = "5 1\xc2\xa0"
+              "234,56\n5 1 1",
+     .count = 2,
+     .position = 1,
+     .err = {unreadable_rest(R"(\xc2\xa0234,56)", R"(1\xc2\xa0234,56)", 2) + blank_thousands_hint + "1234.56"}},
+    {.name = "thousands_narrow_no_break_space",
+     .input = "5 1\xe2\x80\xaf"
+              "234,56\n5 1 1",
+     .count = 2,
+     .position = 1,
+     .err = {unreadable_rest(R"(\xe2\x80\xaf234,56)", R"(1\xe2\x80\xaf234,56)", 2) + blank_thousands_hint + "1234.56"}},
+    {.name = "thousands_no_break_space_and_minus_sign",
+     .input = "5 \xe2\x88\x92"
+              "12\xc2\xa0"
+              "345,5\n5 1 1",
+     .count = 1,
+     .position = 1,
+     .err = {unreadable(R"(\xe2\x88\x9212\xc2\xa0345,5)", 1) + blank_thousands_hint + "-12345.5"}},
+    {.name = "decimal_comma_minus_sign",
+     .input = "5 \xe2\x88\x92"
+              "7,5\n5 1 1",
+     .count = 1,
+     .position = 1,
+     .err = {unreadable(R"(\xe2\x88\x927,5)", 1) + fraction_hint + "-7.5"}},
     {.name = "four_digits_before_a_blank_no_group",
      .input = "5 1234 567,8\n5 1 1",
      .count = 3,
@@ -682,8 +722,9 @@ const Case cases[] = {
      .count = 1,
      .position = 1,
      .piece = 1},
-    // What UTF-16 holds that is no number is said in UTF-8, or as bytes; a
-    // lone half of a pair and an odd last byte become U+FFFD.
+    // What UTF-16 holds that is no number is said in UTF-8 where it is a
+    // letter, or as bytes; a lone half of a pair and an odd last byte become
+    // U+FFFD.
     {.name = "utf16_text_said",
      .input = "\xFF\xFE"
               "4\0 \0"
@@ -691,7 +732,9 @@ const Case cases[] = {
               "x\0"s,
      .count = 1,
      .position = 0,
-     .err = then_no_answers({unreadable("\xc4\x99\xef\xbf\xbd", 1)}),
+     .err = then_no_answers({unreadable("\xc4\x99"
+                                        R"(\xef\xbf\xbd)",
+                                        1)}),
      .locale = "C.UTF-8"},
     {.name = "utf16_item_longer_than_the_buffer",
      .input = long_utf16_item(),
@@ -704,14 +747,51 @@ const Case cases[] = {
                      [] {
                          std::string euros;
                          for (int i = 0; i < 12; ++i) {
-                             euros += "\xe2\x82\xac";
+                             euros += R"(\xe2\x82\xac)";
                          }
                          return euros;
                      }() +
-                     "...",
+                     R"(\xe2\x82...)",
                  1)},
      .locale = "C.UTF-8",
      .from_file = true},
+    // UTF-16 without its mark reads as bytes, a NUL beside every ASCII character.
+    {.name = "utf16_without_mark_little_endian",
+     .input = "4\0 \0"
+              "7\0 \0"
+              "0\0"s,
+     .count = 1,
+     .position = 0,
+     .err = then_no_answers({unreadable_rest(R"(\x00)", R"(4\x00)", 1) + utf16_hint})},
+    {.name = "utf16_without_mark_big_endian",
+     .input = "\0"
+              "4\0 \0"
+              "7\0 \0"
+              "0"s,
+     .count = 0,
+     .position = 0,
+     .err = then_no_answers({unreadable(R"(\x004\x00)", 0) + utf16_hint})},
+    // Windows reads standard input as bytes: in UTF-16, 0x1A and CR LF are
+    // bytes of characters (U+201A, and U+0D15 before a line feed), not the
+    // end of input and a line end; in 8-bit text, 0x1A still ends it there.
+    {.name = "utf16_byte_1a_inside_a_character",
+     .input = utf16le(u"4 \u201a\n4 1 1"),
+     .count = 1,
+     .position = 1,
+     .err = {unreadable(R"(\xe2\x80\x9a)", 1)}},
+    {.name = "utf16_cr_lf_across_characters",
+     .input = utf16le(u"4 \u0d15\n4 1 1"),
+     .count = 1,
+     .position = 1,
+     .err = {unreadable(R"(\xe0\xb4\x95)", 1)}},
+    {.name = "byte_1a_ends_8_bit_text_on_windows",
+     .input = "4 0 4 1 1\x1a 9",
+     .count = 1,
+     .position = 1,
+     .err = under_wine() ? std::vector<std::string>{}
+                         : std::vector<std::string>{"odpowiedz \"1\\x1a\" na \"" + last +
+                                                    "\": przyjeto 1; reszta \"\\x1a\" nie jest odpowiedzia na zadne "
+                                                    "pytanie"}},
     {.name = "utf16_odd_byte_at_end",
      .input = "\xFE\xFF\0"
               "4\0 \0"s,
@@ -937,5 +1017,60 @@ const Case cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Dialogue, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+// What a quote shows as typed where the character set is UTF-8: the letters
+// of Latin, with its combining marks, Greek and Cyrillic, and nothing else,
+// so that no character in a message can hide, turn or pass for the text
+// around it. Each after an x, which makes the item no number.
+TEST(Quotes, ShowOnlyLettersAsTyped)
+{
+    if (under_wine()) {
+        GTEST_SKIP() << "a Windows program takes its character set from the console, not from the locale";
+    }
+    struct Character {
+        const char* name;
+        std::string utf8;
+        bool as_typed;
+    };
+    const Character characters[] = {
+        {"polish_letter", "\xc4\x85", true},                  // U+0105
+        {"latin_1_letter", "\xc3\xa9", true},                 // U+00E9
+        {"combining_ogonek", "a\xcc\xa8", true},              // a U+0328, as macOS writes a Polish letter
+        {"latin_extended_b", "\xc8\x99", true},               // U+0219
+        {"latin_extended_additional", "\xe1\xba\x9e", true},  // U+1E9E
+        {"greek", "\xce\xb1", true},                          // U+03B1
+        {"cyrillic", "\xd0\xb6", true},                       // U+0436
+        {"multiplication_sign", "\xc3\x97", false},           // U+00D7
+        {"division_sign", "\xc3\xb7", false},                 // U+00F7
+        {"no_break_space", "\xc2\xa0", false},                // U+00A0
+        {"narrow_no_break_space", "\xe2\x80\xaf", false},     // U+202F
+        {"soft_hyphen", "\xc2\xad", false},                   // U+00AD
+        {"arabic_letter_mark", "\xd8\x9c", false},            // U+061C
+        {"mongolian_vowel_separator", "\xe1\xa0\x8e", false}, // U+180E
+        {"grapheme_joiner", "\xcd\x8f", false},               // U+034F
+        {"variation_selector", "\xef\xb8\x8f", false},        // U+FE0F
+        {"tag", "\xf3\xa0\x80\x81", false},                   // U+E0001
+        {"noncharacter", "\xef\xbf\xbe", false},              // U+FFFE
+        {"unassigned_greek", "\xcd\xb8", false},              // U+0378
+        {"right_to_left_override", "\xe2\x80\xae", false},    // U+202E
+        {"replacement_character", "\xef\xbf\xbd", false},     // U+FFFD
+        {"euro_sign", "\xe2\x82\xac", false},                 // U+20AC
+    };
+    for (const Character& c : characters) {
+        std::string shown = "x";
+        for (const char byte : c.utf8) {
+            if (c.as_typed || static_cast<unsigned char>(byte) < 0x80) {
+                shown += byte;
+            } else {
+                constexpr std::string_view digits = "0123456789abcdef";
+                shown += "\\x";
+                shown += digits[static_cast<unsigned char>(byte) >> 4U];
+                shown += digits[static_cast<unsigned char>(byte) & 0xfU];
+            }
+        }
+        const Outcome r = run_program("5 x" + c.utf8 + "\n5 1 1", {.locale = "C.UTF-8"});
+        EXPECT_EQ(r.err, "wyszukiwanie: " + unreadable(shown, 1) + "\n") << c.name;
+    }
+}
 
 } // namespace
