@@ -910,14 +910,17 @@ bool Wejscie::czytaj_jako(Utf16 kolejnosc)
 void Wejscie::utnij_na_koncu_tekstu(std::size_t od)
 {
 #ifdef _WIN32
-    if (const std::size_t koniec = nieprzeczytane().find('\x1a', od);
-        tekst_osmiobitowy_ && koniec != std::string_view::npos) {
+    constexpr bool windows = true;
+#else
+    constexpr bool windows = false;
+#endif
+    if (!windows || !tekst_osmiobitowy_) {
+        return;
+    }
+    if (const std::size_t koniec = nieprzeczytane().find('\x1a', od); koniec != std::string_view::npos) {
         setg(eback(), gptr(), gptr() + koniec);
         koniec_ = true;
     }
-#else
-    static_cast<void>(od);
-#endif
 }
 
 bool Wejscie::doczytaj()
@@ -1259,8 +1262,8 @@ std::string zwykle_znaki(std::string_view tekst)
     static constexpr Zamiana zamiany[] = {{"\xc2\xa0", ' '}, {"\xe2\x80\xaf", ' '}, {"\xe2\x88\x92", '-'}};
     std::string wynik;
     while (!tekst.empty()) {
-        const auto zamiana = std::find_if(std::begin(zamiany), std::end(zamiany),
-                                          [&](const Zamiana& z) { return tekst.starts_with(z.znak); });
+        const auto* const zamiana = std::find_if(std::begin(zamiany), std::end(zamiany),
+                                                 [&](const Zamiana& z) { return tekst.starts_with(z.znak); });
         wynik += zamiana == std::end(zamiany) ? tekst.front() : zamiana->na;
         tekst.remove_prefix(zamiana == std::end(zamiany) ? 1 : zamiana->znak.size());
     }
