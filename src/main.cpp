@@ -1097,8 +1097,15 @@ std::optional<std::string_view> cale_slowo()
     std::size_t sprawdzone = 0;
     for (;;) {
         const std::string_view tekst = wejscie.nieprzeczytane();
-        if (std::find_if(tekst.begin() + static_cast<std::ptrdiff_t>(sprawdzone), tekst.end(), bialy) != tekst.end() ||
-            (tekst.size() > najdluzsze_do_podpowiedzi && dlugosc_liczby(tekst) < tekst.size())) {
+        // Digits after bytes that can begin a number can too: the white space
+        // and the grammar are looked for only from the first other byte that
+        // came, so a long number is not scanned again with each read.
+        const auto inna = std::find_if(tekst.begin() + static_cast<std::ptrdiff_t>(sprawdzone), tekst.end(),
+                                       [](char c) { return c < '0' || c > '9'; });
+        if (std::find_if(inna, tekst.end(), bialy) != tekst.end() ||
+            (tekst.size() > najdluzsze_do_podpowiedzi &&
+             (inna != tekst.end() || sprawdzone <= najdluzsze_do_podpowiedzi) &&
+             dlugosc_liczby(tekst) < tekst.size())) {
             return tekst;
         }
         sprawdzone = tekst.size();
