@@ -1100,12 +1100,12 @@ std::optional<std::string_view> cale_slowo()
         // Digits after bytes that can begin a number can too: the white space
         // and the grammar are looked for only from the first other byte that
         // came, so a long number is not scanned again with each read.
-        const auto inna = std::find_if(tekst.begin() + static_cast<std::ptrdiff_t>(sprawdzone), tekst.end(),
-                                       [](char c) { return c < '0' || c > '9'; });
-        if (std::find_if(inna, tekst.end(), bialy) != tekst.end() ||
+        const std::string_view nowe = tekst.substr(sprawdzone);
+        const std::string_view od_innej = nowe.substr(static_cast<std::size_t>(
+            std::find_if(nowe.begin(), nowe.end(), [](char c) { return c < '0' || c > '9'; }) - nowe.begin()));
+        if (std::find_if(od_innej.begin(), od_innej.end(), bialy) != od_innej.end() ||
             (tekst.size() > najdluzsze_do_podpowiedzi &&
-             (inna != tekst.end() || sprawdzone <= najdluzsze_do_podpowiedzi) &&
-             dlugosc_liczby(tekst) < tekst.size())) {
+             (!od_innej.empty() || sprawdzone <= najdluzsze_do_podpowiedzi) && dlugosc_liczby(tekst) < tekst.size())) {
             return tekst;
         }
         sprawdzone = tekst.size();
