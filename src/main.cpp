@@ -27,6 +27,7 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -165,7 +166,8 @@ public:
 
     void pomin(std::size_t ile) { setg(eback(), gptr() + ile, egptr()); }
 
-    // What was read before the unread text, as far as the buffer still holds it.
+    // What was read before the unread text: all of it since the start of
+    // input, or its last za_soba bytes at least, however the reads split it.
     [[nodiscard]] std::string_view przeczytane() const { return {eback(), static_cast<std::size_t>(gptr() - eback())}; }
 
     [[nodiscard]] bool wyczerpane() const { return koniec_; }
@@ -180,11 +182,18 @@ public:
     // The buffer's first block, taken before the store holds its address
     // space, so that a limit on that space never leaves the input without a
     // buffer; a smaller one where a limit leaves no room for a large one.
+    // Standard input is read as bytes from here on.
     void wez_pierwszy_blok();
 
-    // From here on the input is UTF-16 in this byte order: what is unread
-    // is taken as its first bytes. False when there is no memory for that.
-    bool czytaj_utf16(Utf16 kolejnosc);
+    // From here on the input is 8-bit text, or UTF-16 in this byte order:
+    // what is unread is taken as its first bytes. False when there is no
+    // memory for UTF-16's bytes.
+    bool czytaj_jako(Utf16 kolejnosc);
+
+    // The word whose front a read took, left for the read of its rest, and
+    // taken by it.
+    void zostaw_przod(Przod przod) { przod_ = std::move(przod); }
+    [[nodiscard]] std::optional<Przod> wez_przod() { return std::exchange(przod_, std::nullopt); }
 
     // Reads more input after what is unread; whether any came. What is
     // unread moves to the front first, and the buffer doubles when it holds
@@ -196,8 +205,19 @@ protected:
     int_type underflow() override;
 
 private:
-    // Moves what is unread to the front of the buffer, or grows the buffer
-    // when that fills it; false when it cannot grow.
+    // Enough of what was read to tell a group of digits, with its sign and
+    // the blanks around it, before the unread text.
+    static constexpr std::size_t za_soba = 8;
+
+    // 8-bit text ends at a byte 0x1A on Windows, as it did when the C
+    // run-time read standard input as text, and as Ctrl+Z ends it at the
+    // console; UTF-16 holds that byte inside its characters. What is unread
+    // is cut at the first one from od on.
+    void utnij_na_koncu_tekstu(std::size_t od);
+
+    // Moves what is unread to the front of the buffer, the last few bytes
+    // read still before it, or grows the buffer when that fills it; false
+    // when it cannot grow.
     bool zrob_miejsce_na_odczyt();
 
     // Reads UTF-16 and writes its UTF-8 into dokad, whole characters only;
@@ -219,18 +239,17 @@ private:
     bool zawiodlo_ = false;
     std::uint64_t entery_ = 0;
     Utf16 utf16_ = Utf16::nie;
+    bool tekst_osmiobitowy_ = false;
     char* surowe_ = nullptr;
     std::size_t surowych_ = 0;
+    std::size_t surowe_rozmiar_ = 0;
     bool surowe_koniec_ = false;
+    std::optional<Przod> przod_;
 };
 
 // The reader behind std::cin, of static storage like the store, so that the
 // parts that read, and the output side that asks what was typed, reach it.
 Wejscie wejscie;
-
-// The word whose rest the next read takes: kept by the read of a number or
-// an answer, and taken by the next one.
-std::optional<Przod> przod;
 
 #ifndef _WIN32
 // The signals, besides the real-time ones and those that act at once (below),
@@ -290,35 +309,41 @@ void powiedz(std::string_view tekst);
 void napisz_komunikat(std::string_view tekst);
 std::size_t znak_utf8(std::string_view tekst);
 std::string cytat(std::string_view tekst);
-std::string przyciety(std::string tekst);
 
 // The entry of the numbers.
 void wprowadzanie_liczb();
-void pomin_znacznik_kolejnosci(Wejscie& we);
-std::optional<double> nastepna_liczba(Wejscie& we);
-void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int32_t przyjeto);
-void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed);
-std::string zapisanych(std::string_view dalej = {});
-std::string element(std::string_view slowo);
-std::string konczy_liste();
-std::string podpowiedz(std::string_view przed, std::string_view reszta, std::string_view grupa);
-std::string_view grupa_przed(std::string_view przeczytane);
-bool same_cyfry(std::string_view tekst);
-std::string bez_separatorow_tysiecy(std::string_view slowo);
-bool jest_liczba(std::string_view tekst);
+void pomin_znacznik_kolejnosci();
+std::optional<double> nastepna_liczba();
+
+// The grammar of a number, and the plain numbers read in bulk.
 std::size_t dlugosc_liczby(std::string_view slowo);
 std::optional<double> wartosc(std::string_view tekst);
 std::size_t dlugosc_prostej_liczby(std::string_view tekst, double& liczba);
-void wczytaj_proste(Wejscie& we);
+void wczytaj_proste();
 std::string_view slowo_z(std::string_view tekst);
 
 // The reader.
 std::size_t rozmiar_odczytu();
 std::uint64_t entery_z_terminala();
 bool bialy(int c);
-bool pomin_biale(Wejscie& we);
-std::optional<std::string_view> cale_slowo(Wejscie& we);
-void pomin_linie(Wejscie& we);
+bool pomin_biale();
+std::optional<std::string_view> cale_slowo();
+void pomin_linie();
+
+// What is said of an item that ends the list, and the hints.
+void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int32_t przyjeto, std::string_view grupa);
+void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed);
+std::string zapisanych(std::string_view dalej = {});
+std::string element(std::string_view slowo);
+std::string konczy_liste();
+std::string podpowiedz(std::string_view slowo, std::string_view grupa);
+bool jak_utf16(std::string_view slowo);
+std::string zwykle_znaki(std::string_view tekst);
+std::string rada(std::string_view tekst, const std::string& liczba);
+std::string_view grupa_przed(std::string_view przeczytane);
+bool same_cyfry(std::string_view tekst);
+std::string bez_separatorow_tysiecy(std::string_view slowo);
+bool jest_liczba(std::string_view tekst);
 
 // The answers, the search and the pause.
 std::string odpowiedz_na(std::string_view slowo, std::string_view pytanie);
@@ -386,6 +411,7 @@ std::size_t adresy_magazynu();
 void przygotuj_terminal();
 void przywroc_sigpipe();
 int zapisz_calosc(int deskryptor, std::string_view tekst);
+void czytaj_bajty();
 Odczyt odczytaj(char* dokad, std::size_t ile);
 bool czeka_na_odczyt();
 
@@ -566,9 +592,12 @@ void napisz_komunikat(std::string_view tekst)
     stan_wyjscia.kod = std::max(stan_wyjscia.kod, 1);
 }
 
-// The length of the printable UTF-8 character that starts tekst; 0 for a
-// byte that starts none, for a control character and for the invisible ones
-// that can turn or hide the text around them.
+// The length of the UTF-8 character that starts tekst where a quote may show
+// it as typed; 0 for a byte that starts none and for every character but
+// the letters of the scripts that the program's users write in: Latin with
+// its combining marks, Greek and Cyrillic. A list of what to hide is never
+// complete (controls, formats, no-break spaces, marks that turn the text
+// around them); a list of what to show is.
 std::size_t znak_utf8(std::string_view tekst)
 {
     const auto bajt = [&](std::size_t i) { return static_cast<unsigned char>(tekst[i]); };
@@ -589,10 +618,15 @@ std::size_t znak_utf8(std::string_view tekst)
         kod = (kod << 6U) | (bajt(i) & 0x3fU);
     }
     constexpr std::uint32_t najmniejszy[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool niewidoczny = kod < 0xa0 || (kod >= 0x200b && kod <= 0x200f) || (kod >= 0x2028 && kod <= 0x202e) ||
-                             (kod >= 0x2060 && kod <= 0x206f) || kod == 0xfeff || (kod >= 0xfff9 && kod <= 0xfffb);
-    const bool zastepczy = kod >= 0xd800 && kod <= 0xdfff;
-    return kod < najmniejszy[dlugosc] || kod > 0x10ffff || zastepczy || niewidoczny ? 0 : dlugosc;
+    // Latin-1's letters but the multiplication and division signs, Latin
+    // Extended-A and -B, the combining marks but the invisible grapheme
+    // joiner, Greek and Cyrillic as far as assigned, and Latin Extended
+    // Additional.
+    const bool litera = (kod >= 0xc0 && kod <= 0x24f && kod != 0xd7 && kod != 0xf7) ||
+                        (kod >= 0x300 && kod <= 0x4ff && kod != 0x34f && kod != 0x378 && kod != 0x379 &&
+                         !(kod >= 0x380 && kod <= 0x383) && kod != 0x38b && kod != 0x38d && kod != 0x3a2) ||
+                        (kod >= 0x1e00 && kod <= 0x1eff);
+    return kod >= najmniejszy[dlugosc] && litera ? dlugosc : 0;
 }
 
 // Typed text in a message: quoted, cut to a few dozen bytes but never inside
@@ -629,16 +663,6 @@ std::string cytat(std::string_view tekst)
     return wynik + (i < tekst.size() ? "...\"" : "\"");
 }
 
-// Text that the program made, all ASCII, cut at the length of a quote.
-std::string przyciety(std::string tekst)
-{
-    if (tekst.size() > najdluzszy_cytat) {
-        tekst.resize(najdluzszy_cytat);
-        tekst += "...";
-    }
-    return tekst;
-}
-
 // The entry of the numbers.
 
 // Reads up to the closing zero. When the store can grow no more it reads on,
@@ -647,12 +671,12 @@ void wprowadzanie_liczb()
 {
     // Read when the store could take no more, for the search will not see them.
     std::uint64_t pominiete = 0;
-    pomin_znacznik_kolejnosci(wejscie);
+    pomin_znacznik_kolejnosci();
     for (;;) {
         if (zrob_miejsce()) {
-            wczytaj_proste(wejscie);
+            wczytaj_proste();
         }
-        const std::optional<double> liczba = nastepna_liczba(wejscie);
+        const std::optional<double> liczba = nastepna_liczba();
         if (!liczba || *liczba == 0) {
             break;
         }
@@ -676,25 +700,26 @@ void wprowadzanie_liczb()
 // A byte-order mark at the very start of the input, also when it comes in
 // pieces: UTF-8's, which some editors write, is skipped; after UTF-16's the
 // input is read as its text.
-void pomin_znacznik_kolejnosci(Wejscie& we)
+void pomin_znacznik_kolejnosci()
 {
     constexpr std::string_view znaczniki[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
     const auto moze_byc = [&] {
         return std::any_of(std::begin(znaczniki), std::end(znaczniki), [&](std::string_view z) {
-            return we.nieprzeczytane().size() < z.size() && z.starts_with(we.nieprzeczytane());
+            return wejscie.nieprzeczytane().size() < z.size() && z.starts_with(wejscie.nieprzeczytane());
         });
     };
-    while (moze_byc() && we.doczytaj()) {
+    while (moze_byc() && wejscie.doczytaj()) {
     }
-    const std::string_view poczatek = we.nieprzeczytane();
+    const std::string_view poczatek = wejscie.nieprzeczytane();
+    Utf16 kolejnosc = Utf16::nie;
     if (poczatek.starts_with(znaczniki[0])) {
-        we.pomin(znaczniki[0].size());
+        wejscie.pomin(znaczniki[0].size());
     } else if (poczatek.starts_with(znaczniki[1]) || poczatek.starts_with(znaczniki[2])) {
-        const Utf16 kolejnosc = poczatek.starts_with(znaczniki[1]) ? Utf16::le : Utf16::be;
-        we.pomin(2);
-        if (!we.czytaj_utf16(kolejnosc)) {
-            powiedz("zabraklo pamieci, by czytac wejscie w UTF-16; zapisz plik jako UTF-8");
-        }
+        kolejnosc = poczatek.starts_with(znaczniki[1]) ? Utf16::le : Utf16::be;
+        wejscie.pomin(2);
+    }
+    if (!wejscie.czytaj_jako(kolejnosc)) {
+        powiedz("zabraklo pamieci, by czytac wejscie w UTF-16; zapisz plik jako UTF-8");
     }
 }
 
@@ -702,17 +727,17 @@ void pomin_znacznik_kolejnosci(Wejscie& we)
 // at the end of input or for an unreadable item, which takes the rest of its
 // line with it. Either is said, unless a read error ended the input, which
 // was said where it arose.
-std::optional<double> nastepna_liczba(Wejscie& we)
+std::optional<double> nastepna_liczba()
 {
-    const std::optional<Przod> przed = std::exchange(przod, std::nullopt);
-    const std::optional<std::string_view> slowo = cale_slowo(we);
+    const std::optional<Przod> przed = wejscie.wez_przod();
+    const std::optional<std::string_view> slowo = cale_slowo();
     if (!slowo) {
-        powiedz(element(we.nieprzeczytane()) + " jest za dlugi na dostepna pamiec" + konczy_liste());
-        pomin_linie(we);
+        powiedz(element(wejscie.nieprzeczytane()) + " jest za dlugi na dostepna pamiec" + konczy_liste());
+        pomin_linie();
         return std::nullopt;
     }
     if (slowo->empty()) {
-        if (!we.zawiodlo()) {
+        if (!wejscie.zawiodlo()) {
             powiedz("wejscie skonczylo sie przed zerem, ktore konczy liste " + zapisanych());
         }
         return std::nullopt;
@@ -721,183 +746,15 @@ std::optional<double> nastepna_liczba(Wejscie& we)
     const std::optional<double> liczba = wartosc(slowo->substr(0, dlugosc));
     if (!liczba) {
         powiedz_o_nieczytelnym(slowo_z(*slowo), przed);
-        we.pomin(dlugosc);
-        pomin_linie(we);
+        wejscie.pomin(dlugosc);
+        pomin_linie();
         return std::nullopt;
     }
-    const std::string_view cale = slowo_z(*slowo);
-    const std::string_view reszta = cale.substr(dlugosc);
-    if (!reszta.empty() && !wartosc(reszta.substr(0, dlugosc_liczby(reszta)))) {
-        zapamietaj_przod(cale, {}, 0);
-        przod->grupa = grupa_przed(we.przeczytane());
+    if (const std::string_view cale = slowo_z(*slowo); cale.size() > dlugosc) {
+        zapamietaj_przod(cale, {}, 0, grupa_przed(wejscie.przeczytane()));
     }
-    we.pomin(dlugosc);
+    wejscie.pomin(dlugosc);
     return liczba;
-}
-
-// Keeps the word whose front is read now, for the read of its rest.
-void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int32_t przyjeto)
-{
-    przod = Przod{std::string(slowo.substr(0, najdluzsze_do_podpowiedzi)), slowo.size() <= najdluzsze_do_podpowiedzi,
-                  pytanie, przyjeto};
-}
-
-// Says why the list ended at an item that is no number: the item, the word
-// whose rest it is, how many numbers were stored, that its line goes, and a
-// hint where one fits. An item that starts as a number too large or too
-// close to zero for a double is called that, whatever follows.
-void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed)
-{
-    std::string tekst = element(slowo);
-    if (przed) {
-        tekst += " w " + cytat(przed->slowo);
-    }
-    const std::string_view liczba = slowo.substr(0, dlugosc_liczby(slowo));
-    const bool zapisana = liczba.find_first_of("0123456789") != std::string_view::npos &&
-                          ((liczba.back() >= '0' && liczba.back() <= '9') || liczba.back() == '.');
-    if (!zapisana) {
-        tekst += " nie jest liczba";
-    } else if (liczba.size() == slowo.size()) {
-        tekst += " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac,";
-    } else {
-        tekst += " zaczyna sie od liczby zbyt duzej lub zbyt bliskiej zeru, by ja zapamietac,";
-    }
-    tekst += konczy_liste();
-    if (przed && przed->caly && przed->pytanie.empty() && slowo.size() <= najdluzsze_do_podpowiedzi) {
-        tekst += podpowiedz(std::string_view{przed->slowo}.substr(0, przed->slowo.size() - slowo.size()), slowo,
-                            przed->grupa);
-    }
-    powiedz(tekst);
-}
-
-// "(zapisanych liczb: N)", with what else a message adds inside: how far the
-// list got, in every message about it.
-std::string zapisanych(std::string_view dalej)
-{
-    return "(zapisanych liczb: " + std::to_string(size) + std::string(dalej) + ")";
-}
-
-// "element "X"": an item of the list as typed.
-std::string element(std::string_view slowo)
-{
-    return "element " + cytat(slowo);
-}
-
-// The end of every message about an item that ends the list.
-std::string konczy_liste()
-{
-    return " i konczy liste " + zapisanych() + "; reszta wiersza zostala pominieta";
-}
-
-// A hint for the rest of a number that starts with a comma, as other
-// notations write numbers: a blank or a point as a thousands separator, a
-// decimal comma, or a comma between numbers. Empty where none fits, so that
-// no hint names a text that the program would not read as one number.
-std::string podpowiedz(std::string_view przed, std::string_view reszta, std::string_view grupa)
-{
-    if (przed.empty() || !reszta.starts_with(',')) {
-        return {};
-    }
-    constexpr std::string_view separator = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
-    const std::string_view po = reszta.substr(1);
-    if (po.empty()) {
-        return std::string(separator);
-    }
-    if (!grupa.empty() && przed.size() == 3 && same_cyfry(przed) && same_cyfry(po)) {
-        return "; program nie obsluguje odstepu jako separatora tysiecy, napisz: " + std::string(grupa) +
-               std::string(przed) + "." + std::string(po);
-    }
-    if (const std::string liczba = bez_separatorow_tysiecy(std::string(przed) + std::string(reszta)); !liczba.empty()) {
-        return "; program nie obsluguje separatora tysiecy, napisz: " + liczba;
-    }
-    if (przed.find_first_of(".eE") == std::string_view::npos) {
-        std::string ulamek = std::string(przed) + "." + std::string(po);
-        if (jest_liczba(ulamek)) {
-            return "; ulamek pisze sie z kropka: " + przyciety(ulamek);
-        }
-    }
-    for (std::size_t od = 0;;) {
-        const std::size_t przecinek = std::min(po.find(',', od), po.size());
-        const std::string_view czesc = po.substr(od, przecinek - od);
-        const bool ostatnia = przecinek == po.size();
-        if (!(jest_liczba(czesc) || (czesc.empty() && ostatnia && od > 0))) {
-            return {};
-        }
-        if (ostatnia) {
-            return std::string(separator);
-        }
-        od = przecinek + 1;
-    }
-}
-
-// The group of one to three digits, with its sign, that stands at the end
-// of what was read, after white space and before one blank, as "1" of
-// "1 234,56"; empty for any other text.
-std::string_view grupa_przed(std::string_view przeczytane)
-{
-    if (!przeczytane.ends_with(' ')) {
-        return {};
-    }
-    przeczytane.remove_suffix(1);
-    std::size_t od = przeczytane.find_last_not_of("0123456789");
-    const std::size_t cyfry = przeczytane.size() - (od == std::string_view::npos ? 0 : od + 1);
-    if (od != std::string_view::npos && (przeczytane[od] == '-' || przeczytane[od] == '+')) {
-        od = od == 0 ? std::string_view::npos : od - 1;
-    }
-    // The buffer starts where an item does, so a group there stands alone too.
-    if (cyfry < 1 || cyfry > 3 || (od != std::string_view::npos && !bialy(przeczytane[od]))) {
-        return {};
-    }
-    return przeczytane.substr(od == std::string_view::npos ? 0 : od + 1);
-}
-
-// Whether a text holds nothing but digits.
-bool same_cyfry(std::string_view tekst)
-{
-    return tekst.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// "1.234,56" or "1,234.56" as the program reads it, "1234.56": the point or
-// comma that comes last is the decimal one, the other one parts groups of
-// three digits. Empty for any other text.
-std::string bez_separatorow_tysiecy(std::string_view slowo)
-{
-    const std::size_t od = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
-    const std::size_t dziesietny = slowo.find_last_of(".,");
-    if (dziesietny == std::string_view::npos) {
-        return {};
-    }
-    const char separator = slowo[dziesietny] == ',' ? '.' : ',';
-    const std::string_view ulamek = slowo.substr(dziesietny + 1);
-    if (ulamek.empty() || !same_cyfry(ulamek)) {
-        return {};
-    }
-    std::string liczba(slowo.substr(0, od));
-    std::size_t grupy = 0;
-    std::size_t cyfry = 0;
-    for (const char c : slowo.substr(od, dziesietny - od)) {
-        if (c == separator) {
-            if (cyfry < 1 || cyfry > 3 || (grupy > 0 && cyfry != 3)) {
-                return {};
-            }
-            ++grupy;
-            cyfry = 0;
-        } else if (c >= '0' && c <= '9') {
-            liczba += c;
-            ++cyfry;
-        } else {
-            return {};
-        }
-    }
-    if (grupy == 0 || cyfry != 3) {
-        return {};
-    }
-    return liczba + "." + std::string(ulamek);
-}
-
-bool jest_liczba(std::string_view tekst)
-{
-    return !tekst.empty() && dlugosc_liczby(tekst) == tekst.size() && wartosc(tekst).has_value();
 }
 
 // The grammar of a number, and the plain numbers read in bulk.
@@ -972,9 +829,9 @@ std::size_t dlugosc_prostej_liczby(std::string_view tekst, double& liczba)
 // The bulk of a long list: plain numbers straight from the buffer into the
 // free slots, with nothing done per number but the scan and the store. Stops
 // at any other item, at the end of what is buffered, or when the slots run out.
-void wczytaj_proste(Wejscie& we)
+void wczytaj_proste()
 {
-    const std::string_view tekst = we.nieprzeczytane();
+    const std::string_view tekst = wejscie.nieprzeczytane();
     const char* p = tekst.data();
     const char* const koniec = p + tekst.size();
     double* const tablica = Tablica;
@@ -994,7 +851,7 @@ void wczytaj_proste(Wejscie& we)
         p += dlugosc;
     }
     size = n;
-    we.pomin(static_cast<std::size_t>(p - tekst.data()));
+    wejscie.pomin(static_cast<std::size_t>(p - tekst.data()));
 }
 
 // The item at the front of text: up to the white space after it.
@@ -1004,6 +861,16 @@ std::string_view slowo_z(std::string_view tekst)
 }
 
 // The reader behind std::cin.
+
+void Wejscie::wez_pierwszy_blok()
+{
+    czytaj_bajty();
+    odczyt_ = rozmiar_odczytu();
+    for (std::size_t rozmiar = pierwszy_blok(odczyt_); bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
+        bufor_ = static_cast<char*>(std::malloc(rozmiar));
+        rozmiar_ = bufor_ == nullptr ? 0 : rozmiar;
+    }
+}
 
 // How much one read of standard input asks for. Older Windows consoles refuse
 // a large read outright, which would pass for the end of input, so a console
@@ -1019,27 +886,41 @@ std::size_t rozmiar_odczytu()
     return std::size_t{1} << 20;
 }
 
-void Wejscie::wez_pierwszy_blok()
+bool Wejscie::czytaj_jako(Utf16 kolejnosc)
 {
-    odczyt_ = rozmiar_odczytu();
-    for (std::size_t rozmiar = pierwszy_blok(odczyt_); bufor_ == nullptr && rozmiar >= 4096; rozmiar /= 16) {
-        bufor_ = static_cast<char*>(std::malloc(rozmiar));
-        rozmiar_ = bufor_ == nullptr ? 0 : rozmiar;
+    utf16_ = kolejnosc;
+    if (kolejnosc == Utf16::nie) {
+        tekst_osmiobitowy_ = true;
+        utnij_na_koncu_tekstu(0);
+        return true;
     }
-}
-
-bool Wejscie::czytaj_utf16(Utf16 kolejnosc)
-{
-    surowe_ = static_cast<char*>(std::malloc(odczyt_));
     const std::string_view zostalo = nieprzeczytane();
-    if (surowe_ == nullptr || zostalo.size() > odczyt_) {
+    surowe_rozmiar_ = std::max(odczyt_, zostalo.size());
+    surowe_ = static_cast<char*>(std::malloc(surowe_rozmiar_));
+    if (surowe_ == nullptr) {
+        utf16_ = Utf16::nie;
         return false;
     }
     std::memcpy(surowe_, zostalo.data(), zostalo.size());
     surowych_ = zostalo.size();
-    utf16_ = kolejnosc;
     setg(bufor_, bufor_, bufor_);
     return true;
+}
+
+void Wejscie::utnij_na_koncu_tekstu(std::size_t od)
+{
+#ifdef _WIN32
+    constexpr bool windows = true;
+#else
+    constexpr bool windows = false;
+#endif
+    if (!windows || !tekst_osmiobitowy_) {
+        return;
+    }
+    if (const std::size_t koniec = nieprzeczytane().find('\x1a', od); koniec != std::string_view::npos) {
+        setg(eback(), gptr(), gptr() + koniec);
+        koniec_ = true;
+    }
 }
 
 bool Wejscie::doczytaj()
@@ -1053,9 +934,8 @@ bool Wejscie::doczytaj()
     // Standard input is tied to standard output: a prompt must be on the
     // screen before the program waits for its answer.
     oproznij_wyjscie();
-    const Odczyt odczyt = utf16_ == Utf16::nie
-                              ? odczytaj(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_))
-                              : odczytaj_utf16(bufor_ + zostalo, std::min(rozmiar_ - zostalo, odczyt_));
+    const std::size_t miejsce = std::min(rozmiar_ - static_cast<std::size_t>(egptr() - bufor_), odczyt_);
+    const Odczyt odczyt = utf16_ == Utf16::nie ? odczytaj(egptr(), miejsce) : odczytaj_utf16(egptr(), miejsce);
     if (odczyt.blad != 0) {
         zawiodlo_ = true;
         powiedz("blad odczytu standardowego wejscia: " + powod(odczyt.blad));
@@ -1065,22 +945,24 @@ bool Wejscie::doczytaj()
         koniec_ = true;
         return false;
     }
-    setg(bufor_, bufor_, bufor_ + zostalo + odczyt.bajty);
-    if (czekal && bufor_[zostalo + odczyt.bajty - 1] == '\n') {
+    if (czekal && egptr()[odczyt.bajty - 1] == '\n') {
         ++entery_;
     }
-    return true;
+    setg(eback(), gptr(), egptr() + odczyt.bajty);
+    utnij_na_koncu_tekstu(zostalo);
+    return nieprzeczytane().size() > zostalo;
 }
 
 bool Wejscie::zrob_miejsce_na_odczyt()
 {
     const std::size_t zostalo = nieprzeczytane().size();
-    if (zostalo > 0 && gptr() != bufor_) {
-        std::memmove(bufor_, gptr(), zostalo);
+    const std::size_t za = std::min(przeczytane().size(), za_soba);
+    if (gptr() - za != bufor_) {
+        std::memmove(bufor_, gptr() - za, za + zostalo);
     }
-    setg(bufor_, bufor_, bufor_ + zostalo);
+    setg(bufor_, bufor_ + za, bufor_ + za + zostalo);
     // UTF-16 input needs room for a whole character of its UTF-8.
-    if (rozmiar_ - zostalo >= (utf16_ == Utf16::nie ? 1 : 4)) {
+    if (rozmiar_ - za - zostalo >= (utf16_ == Utf16::nie ? 1 : 4)) {
         return true;
     }
     constexpr std::uint64_t strona = 4096;
@@ -1093,7 +975,7 @@ bool Wejscie::zrob_miejsce_na_odczyt()
     }
     bufor_ = wiekszy;
     rozmiar_ = nowy;
-    setg(bufor_, bufor_, bufor_ + zostalo);
+    setg(bufor_, bufor_ + za, bufor_ + za + zostalo);
     return true;
 }
 
@@ -1111,7 +993,7 @@ Odczyt Wejscie::odczytaj_utf16(char* dokad, std::size_t ile)
     int blad = 0;
     while (napisane == 0 && blad == 0) {
         if (!surowe_koniec_ && surowych_ < 4) {
-            const Odczyt odczyt = odczytaj(surowe_ + surowych_, odczyt_ - surowych_);
+            const Odczyt odczyt = odczytaj(surowe_ + surowych_, surowe_rozmiar_ - surowych_);
             surowych_ += odczyt.bajty;
             surowe_koniec_ = odczyt.bajty == 0;
             blad = odczyt.blad;
@@ -1185,58 +1067,292 @@ bool bialy(int c)
 }
 
 // Skips the white space before the next item; whether an item follows.
-bool pomin_biale(Wejscie& we)
+bool pomin_biale()
 {
     for (;;) {
-        const std::string_view tekst = we.nieprzeczytane();
+        const std::string_view tekst = wejscie.nieprzeczytane();
         const auto biale =
             static_cast<std::size_t>(std::find_if_not(tekst.begin(), tekst.end(), bialy) - tekst.begin());
-        we.pomin(biale);
+        wejscie.pomin(biale);
         if (biale < tekst.size()) {
             return true;
         }
-        if (!we.doczytaj()) {
+        if (!wejscie.doczytaj()) {
             return false;
         }
     }
 }
 
-// The unread input from the next item on, holding all of that item: up to
-// the white space after it, or to the end of input. Empty at the end of
-// input; nothing when the item is too long for the memory left.
-std::optional<std::string_view> cale_slowo(Wejscie& we)
+// The unread input from the next item on. The item is held whole, up to the
+// white space after it or to the end of input, while its bytes so far can
+// still begin a number, as a number of any length must be read whole; from
+// the first byte that cannot, its front is known, and the rest is held only
+// as far as a message or a hint shows it. Empty at the end of input; nothing
+// when a number is too long for the memory left.
+std::optional<std::string_view> cale_slowo()
 {
-    if (!pomin_biale(we)) {
+    if (!pomin_biale()) {
         return std::string_view{};
     }
     std::size_t sprawdzone = 0;
     for (;;) {
-        const std::string_view tekst = we.nieprzeczytane();
-        if (std::find_if(tekst.begin() + static_cast<std::ptrdiff_t>(sprawdzone), tekst.end(), bialy) != tekst.end()) {
+        const std::string_view tekst = wejscie.nieprzeczytane();
+        // Digits after bytes that can begin a number can too: the white space
+        // and the grammar are looked for only from the first other byte that
+        // came, so a long number is not scanned again with each read.
+        const std::string_view nowe = tekst.substr(sprawdzone);
+        const std::string_view od_innej = nowe.substr(static_cast<std::size_t>(
+            std::find_if(nowe.begin(), nowe.end(), [](char c) { return c < '0' || c > '9'; }) - nowe.begin()));
+        if (std::find_if(od_innej.begin(), od_innej.end(), bialy) != od_innej.end() ||
+            (tekst.size() > najdluzsze_do_podpowiedzi &&
+             (!od_innej.empty() || sprawdzone <= najdluzsze_do_podpowiedzi) && dlugosc_liczby(tekst) < tekst.size())) {
             return tekst;
         }
         sprawdzone = tekst.size();
-        if (!we.doczytaj()) {
-            return we.wyczerpane() ? std::optional{we.nieprzeczytane()} : std::nullopt;
+        if (!wejscie.doczytaj()) {
+            return wejscie.wyczerpane() ? std::optional{wejscie.nieprzeczytane()} : std::nullopt;
         }
     }
 }
 
 // The rest of the current line goes, its line feed included, so that after
 // a typo the next prompts read what is typed next.
-void pomin_linie(Wejscie& we)
+void pomin_linie()
 {
     for (;;) {
-        const std::string_view tekst = we.nieprzeczytane();
+        const std::string_view tekst = wejscie.nieprzeczytane();
         if (const std::size_t lf = tekst.find('\n'); lf != std::string_view::npos) {
-            we.pomin(lf + 1);
+            wejscie.pomin(lf + 1);
             return;
         }
-        we.pomin(tekst.size());
-        if (!we.doczytaj()) {
+        wejscie.pomin(tekst.size());
+        if (!wejscie.doczytaj()) {
             return;
         }
     }
+}
+
+// What is said of an item that ends the list, and the hints.
+
+// Keeps the word whose front is read now, for the read of its rest: as
+// typed, cut to what a hint may need, with the group of digits before it.
+void zapamietaj_przod(std::string_view slowo, std::string_view pytanie, std::int32_t przyjeto, std::string_view grupa)
+{
+    wejscie.zostaw_przod(Przod{std::string(slowo.substr(0, najdluzsze_do_podpowiedzi)),
+                               slowo.size() <= najdluzsze_do_podpowiedzi, pytanie, przyjeto, std::string(grupa)});
+}
+
+// Says why the list ended at an item that is no number: the item, the word
+// whose rest it is, how many numbers were stored, that its line goes, and a
+// hint where one fits. An item that starts as a number too large or too
+// close to zero for a double is called that, whatever follows.
+void powiedz_o_nieczytelnym(std::string_view slowo, const std::optional<Przod>& przed)
+{
+    std::string tekst = element(slowo);
+    if (przed) {
+        tekst += " w " + cytat(przed->slowo);
+    }
+    const std::string_view liczba = slowo.substr(0, dlugosc_liczby(slowo));
+    const bool zapisana = liczba.find_first_of("0123456789") != std::string_view::npos &&
+                          ((liczba.back() >= '0' && liczba.back() <= '9') || liczba.back() == '.');
+    if (!zapisana) {
+        tekst += " nie jest liczba";
+    } else if (liczba.size() == slowo.size()) {
+        tekst += " to liczba zbyt duza lub zbyt bliska zeru, by ja zapamietac,";
+    } else {
+        tekst += " zaczyna sie od liczby zbyt duzej lub zbyt bliskiej zeru, by ja zapamietac,";
+    }
+    tekst += konczy_liste();
+    if (przed && przed->caly) {
+        tekst += podpowiedz(przed->slowo, przed->grupa);
+    } else if (!przed && slowo.size() <= najdluzsze_do_podpowiedzi) {
+        tekst += podpowiedz(slowo, grupa_przed(wejscie.przeczytane()));
+    }
+    powiedz(tekst);
+}
+
+// "(zapisanych liczb: N)", with what else a message adds inside: how far the
+// list got, in every message about it.
+std::string zapisanych(std::string_view dalej)
+{
+    return "(zapisanych liczb: " + std::to_string(size) + std::string(dalej) + ")";
+}
+
+// "element "X"": an item of the list as typed.
+std::string element(std::string_view slowo)
+{
+    return "element " + cytat(slowo);
+}
+
+// The end of every message about an item that ends the list.
+std::string konczy_liste()
+{
+    return " i konczy liste " + zapisanych() + "; reszta wiersza zostala pominieta";
+}
+
+// A hint for a whole word, as typed, that the program does not read as one
+// number, and the group of digits typed before it after one blank: what
+// other notations mean by it (a blank or a point as a thousands separator, a
+// decimal comma, a comma between numbers), or UTF-16 read as bytes. A
+// no-break space counts as a blank and a minus sign as '-', as word
+// processors write them. Empty where none fits, and where the number that
+// it names cannot be shown whole, so that every hint names a text that the
+// program reads as one number.
+std::string podpowiedz(std::string_view slowo, std::string_view grupa)
+{
+    if (jak_utf16(slowo)) {
+        return "; wejscie wyglada na UTF-16 bez znacznika kolejnosci bajtow: zapisz plik jako UTF-8 albo jako "
+               "UTF-16 ze znacznikiem";
+    }
+    const std::string tekst = zwykle_znaki(std::string(grupa) + " " + std::string(slowo));
+    const std::size_t odstep = tekst.rfind(' ');
+    const std::string_view grupa_cyfr = grupa_przed(std::string_view(tekst).substr(0, odstep + 1));
+    const std::string_view wyraz = std::string_view(tekst).substr(odstep + 1);
+    const std::string_view przed = wyraz.substr(0, dlugosc_liczby(wyraz));
+    const std::string_view reszta = wyraz.substr(przed.size());
+    if (!wartosc(przed) || !reszta.starts_with(',')) {
+        return {};
+    }
+    constexpr std::string_view separator = "; liczby oddziela sie odstepem lub koncem wiersza, nie przecinkiem";
+    const std::string_view po = reszta.substr(1);
+    if (po.empty()) {
+        return std::string(separator);
+    }
+    if (!grupa_cyfr.empty() && przed.size() == 3 && same_cyfry(przed) && same_cyfry(po)) {
+        return rada("program nie obsluguje odstepu jako separatora tysiecy, napisz",
+                    std::string(grupa_cyfr) + std::string(przed) + "." + std::string(po));
+    }
+    if (const std::string liczba = bez_separatorow_tysiecy(wyraz); !liczba.empty()) {
+        return rada("program nie obsluguje separatora tysiecy, napisz", liczba);
+    }
+    if (przed.find_first_of(".eE") == std::string_view::npos) {
+        if (const std::string ulamek = std::string(przed) + "." + std::string(po); jest_liczba(ulamek)) {
+            return rada("ulamek pisze sie z kropka", ulamek);
+        }
+    }
+    for (std::size_t od = 0;;) {
+        const std::size_t przecinek = std::min(po.find(',', od), po.size());
+        const std::string_view czesc = po.substr(od, przecinek - od);
+        const bool ostatnia = przecinek == po.size();
+        if (!(jest_liczba(czesc) || (czesc.empty() && ostatnia && od > 0))) {
+            return {};
+        }
+        if (ostatnia) {
+            return std::string(separator);
+        }
+        od = przecinek + 1;
+    }
+}
+
+// Whether a word has a NUL at every other byte and at none between, as
+// UTF-16 text read as bytes has in its ASCII characters.
+bool jak_utf16(std::string_view slowo)
+{
+    const std::size_t pierwsze_zero = slowo.empty() || slowo[0] != '\0' ? 1 : 0;
+    for (std::size_t i = 0; i < slowo.size(); ++i) {
+        if ((slowo[i] == '\0') != (i % 2 == pierwsze_zero)) {
+            return false;
+        }
+    }
+    return slowo.size() >= 2;
+}
+
+// The text with the blanks and the minus that word processors put in
+// numbers as a plain blank and '-': the no-break spaces U+00A0 and U+202F,
+// and the minus sign U+2212.
+std::string zwykle_znaki(std::string_view tekst)
+{
+    struct Zamiana {
+        std::string_view znak;
+        char na;
+    };
+    static constexpr Zamiana zamiany[] = {{"\xc2\xa0", ' '}, {"\xe2\x80\xaf", ' '}, {"\xe2\x88\x92", '-'}};
+    std::string wynik;
+    while (!tekst.empty()) {
+        const auto* const zamiana = std::find_if(std::begin(zamiany), std::end(zamiany),
+                                                 [&](const Zamiana& z) { return tekst.starts_with(z.znak); });
+        wynik += zamiana == std::end(zamiany) ? tekst.front() : zamiana->na;
+        tekst.remove_prefix(zamiana == std::end(zamiany) ? 1 : zamiana->znak.size());
+    }
+    return wynik;
+}
+
+// "; <rada>: <liczba>": a hint that names the number to write, given only
+// where a message can show that number whole.
+std::string rada(std::string_view tekst, const std::string& liczba)
+{
+    return liczba.size() <= najdluzszy_cytat ? "; " + std::string(tekst) + ": " + liczba : std::string{};
+}
+
+// The group of one to three digits, with its sign, that stands at the end
+// of what was read, after white space and before one blank, as "1" of
+// "1 234,56"; empty for any other text.
+std::string_view grupa_przed(std::string_view przeczytane)
+{
+    if (!przeczytane.ends_with(' ')) {
+        return {};
+    }
+    przeczytane.remove_suffix(1);
+    std::size_t od = przeczytane.find_last_not_of("0123456789");
+    const std::size_t cyfry = przeczytane.size() - (od == std::string_view::npos ? 0 : od + 1);
+    if (od != std::string_view::npos && (przeczytane[od] == '-' || przeczytane[od] == '+')) {
+        od = od == 0 ? std::string_view::npos : od - 1;
+    }
+    // What was read starts with the input or holds more than a group with
+    // its sign and the blank before, so a group at its start stands alone.
+    if (cyfry < 1 || cyfry > 3 || (od != std::string_view::npos && !bialy(przeczytane[od]))) {
+        return {};
+    }
+    return przeczytane.substr(od == std::string_view::npos ? 0 : od + 1);
+}
+
+// Whether a text holds nothing but digits.
+bool same_cyfry(std::string_view tekst)
+{
+    return tekst.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "1.234,56" or "1,234.56" as the program reads it, "1234.56": the point or
+// comma that comes last is the decimal one, the other one parts groups of
+// three digits. Empty for any other text.
+std::string bez_separatorow_tysiecy(std::string_view slowo)
+{
+    const std::size_t od = slowo.starts_with('+') || slowo.starts_with('-') ? 1 : 0;
+    const std::size_t dziesietny = slowo.find_last_of(".,");
+    if (dziesietny == std::string_view::npos) {
+        return {};
+    }
+    const char separator = slowo[dziesietny] == ',' ? '.' : ',';
+    const std::string_view ulamek = slowo.substr(dziesietny + 1);
+    if (ulamek.empty() || !same_cyfry(ulamek)) {
+        return {};
+    }
+    std::string liczba(slowo.substr(0, od));
+    std::size_t grupy = 0;
+    std::size_t cyfry = 0;
+    for (const char c : slowo.substr(od, dziesietny - od)) {
+        if (c == separator) {
+            if (cyfry < 1 || cyfry > 3 || (grupy > 0 && cyfry != 3)) {
+                return {};
+            }
+            ++grupy;
+            cyfry = 0;
+        } else if (c >= '0' && c <= '9') {
+            liczba += c;
+            ++cyfry;
+        } else {
+            return {};
+        }
+    }
+    if (grupy == 0 || cyfry != 3) {
+        return {};
+    }
+    return liczba + "." + std::string(ulamek);
+}
+
+bool jest_liczba(std::string_view tekst)
+{
+    return !tekst.empty() && dlugosc_liczby(tekst) == tekst.size() && wartosc(tekst).has_value();
 }
 
 // The answers.
@@ -1269,14 +1385,14 @@ std::string o_odpowiedzi(std::string_view slowo, std::string_view pytanie, const
 std::int32_t odpowiedz(std::string_view pytanie)
 {
     pisz(pytanie);
-    const std::optional<Przod> przed = std::exchange(przod, std::nullopt);
+    const std::optional<Przod> przed = wejscie.wez_przod();
     // The item as typed, for a message: as much of it as a hint or a quote shows.
     const std::string slowo(
-        slowo_z(cale_slowo(wejscie).value_or(wejscie.nieprzeczytane())).substr(0, najdluzsze_do_podpowiedzi + 1));
+        slowo_z(cale_slowo().value_or(wejscie.nieprzeczytane())).substr(0, najdluzsze_do_podpowiedzi + 1));
     std::int32_t liczba = 0;
     if (std::cin >> liczba) {
         if (const auto c = wejscie.sgetc(); c != std::streambuf::traits_type::eof() && !bialy(c)) {
-            zapamietaj_przod(slowo, pytanie, liczba);
+            zapamietaj_przod(slowo, pytanie, liczba, {});
         }
         return liczba;
     }
@@ -1302,7 +1418,7 @@ std::int32_t odpowiedz(std::string_view pytanie)
 // question takes: said, as any answer not taken is.
 void powiedz_o_reszcie_odpowiedzi()
 {
-    if (const std::optional<Przod> przed = std::exchange(przod, std::nullopt); przed && !przed->pytanie.empty()) {
+    if (const std::optional<Przod> przed = wejscie.wez_przod(); przed && !przed->pytanie.empty()) {
         powiedz(odpowiedz_na(przed->slowo, przed->pytanie) + ": przyjeto " + std::to_string(przed->przyjeto) +
                 "; reszta " + cytat(slowo_z(wejscie.nieprzeczytane())) + " nie jest odpowiedzia na zadne pytanie");
     }
@@ -2309,6 +2425,16 @@ int zapisz_calosc(int deskryptor, std::string_view tekst)
         tekst.remove_prefix(static_cast<std::size_t>(n));
     }
     return 0;
+}
+
+// Standard input is read as the bytes that it holds. Windows's C run-time
+// reads it as text unless told otherwise, which ends it at a byte 0x1A and
+// merges CR LF, and UTF-16 holds both inside its characters.
+void czytaj_bajty()
+{
+#ifdef _WIN32
+    static_cast<void>(_setmode(0, _O_BINARY));
+#endif
 }
 
 // Reads standard input into dokad: the bytes read, 0 at the end of input or

@@ -33,6 +33,26 @@ TEST(Faults, ItemTooLongForMemoryIsUnreadable)
                          "wiersza zostala pominieta\n");
 }
 
+// An item that no number can begin is held only as far as its message shows
+// it, however long it is: 80 MB of NUL bytes in 64 MiB, where an item held
+// whole could not fit.
+TEST(Faults, ItemThatNoNumberBeginsIsNotHeldWhole)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    const Outcome r = run_program("5 " + std::string(80'000'000, '\0') + " 9\n5 1 1", {.address_space = 64UL << 20});
+    ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal;
+    EXPECT_EQ(r.out, dialogue(1, 1));
+    std::string nuls;
+    for (int i = 0; i < 40; ++i) {
+        nuls += R"(\x00)";
+    }
+    EXPECT_EQ(r.err, "wyszukiwanie: element \"" + nuls +
+                         "...\" nie jest liczba i konczy liste (zapisanych liczb: 1); reszta wiersza zostala "
+                         "pominieta\n");
+}
+
 // A long word that is no number, in the list or as an answer, under a limit
 // on the process's size that the word itself nearly fills: said with its
 // first 40 bytes, and the dialogue goes on. A message that copied the word

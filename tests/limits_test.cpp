@@ -515,7 +515,8 @@ TEST_F(MemoryCgroup, MemoryHeldInATmpfsIsNotFree)
 // One item longer than the memory left is unreadable: like any unreadable
 // item it ends the list, and its line goes with it, but the answers after it
 // are read. 5 is stored before it; 5 is then sought in position 1. One that
-// the memory left can hold is read whole, however long, and the list goes on.
+// the memory left can hold is read whole, however long, and the list goes on;
+// one that can be no number from a byte on is never held whole.
 struct LongItem {
     const char* name;
     std::uint64_t limit;
@@ -567,12 +568,21 @@ TEST_P(LongItems, AreUnreadableAndTheRestIsRead)
         return;
     }
     ASSERT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_EQ(r.out, dialogue(1, 1));
     // The item's first 40 bytes, as the message quotes them.
     std::string front;
     while (front.size() < 40) {
         front += item.filler == ',' ? "1," : std::string(1, item.filler);
     }
+    if (item.filler == ',') {
+        // From its first comma on the line can be no number: its first 1 is
+        // stored, and the rest is held only as far as the message quotes it.
+        EXPECT_EQ(r.out, dialogue(2, 1));
+        EXPECT_EQ(r.err, "wyszukiwanie: element \"," + front.substr(0, 39) + "...\" w \"" + front +
+                             "...\" nie jest liczba i konczy liste (zapisanych liczb: 2); reszta wiersza zostala "
+                             "pominieta\n");
+        return;
+    }
+    EXPECT_EQ(r.out, dialogue(1, 1));
     EXPECT_EQ(r.err, "wyszukiwanie: element \"" + front +
                          "...\" jest za dlugi na dostepna pamiec i konczy liste (zapisanych liczb: 1); reszta wiersza "
                          "zostala pominieta\n");
@@ -582,7 +592,8 @@ INSTANTIATE_TEST_SUITE_P(Items, LongItems,
                          testing::Values(
                              // A run of digits longer than the whole group.
                              LongItem{"digits_300_mb_in_256_mib", quarter_gib, 300'000'000, '0'},
-                             // A comma-separated file piped in: its line is one item.
+                             // A comma-separated file piped in: its line is one item, its
+                             // first number and a rest that can be no number.
                              LongItem{"csv_line_100_mb_in_64_mib", 64 * mib, 100'000'000, ','},
                              // A number of 5 MiB of digits needs an 8 MiB buffer; growing by a
                              // sixteenth of the room a step refused it with 59 MiB free.
