@@ -78,12 +78,10 @@ struct Przod {
 // The longest word that a hint is worked out for.
 constexpr std::size_t najdluzsze_do_podpowiedzi = 256;
 
-// The store: slots 0 to size - 1 hold the numbers in the order entered, and
-// the slots up to pojemnosc - 1 are usable, which the reader fills without
-// asking.
+// The store: slots 0 to size - 1 hold the numbers in the order entered; the
+// rest of its state is magazyn's.
 double* Tablica = nullptr;
 std::int32_t size = 0;
-std::int32_t pojemnosc = 0;
 
 // Every slot that the count can name, but no more bytes than a pointer
 // difference can span, which a 32-bit process could otherwise exceed.
@@ -98,12 +96,14 @@ struct GrupyPamieci {
 };
 
 // The rest of the store's state, changed only by the store's functions: the
-// slots of address space held for it (0: none, the store is a heap block),
-// the slots of the steps granted so far, of which the reader is given a few
-// MiB at a time (pojemnosc), whether growth was refused for good, the memory
+// slots up to pojemnosc - 1 are usable, which the reader fills without
+// asking; the slots of address space held for it (0: none, the store is a
+// heap block), the slots of the steps granted so far, of which the reader is
+// given a few MiB at a time, whether growth was refused for good, the memory
 // that no growth takes, and the memory cgroups that bound it, found again
 // whenever /proc/self/cgroup names another.
 struct StanMagazynu {
+    std::int32_t pojemnosc = 0;
     std::int32_t zarezerwowane = 0;
     std::int32_t przyznane = 0;
     bool pelny = false;
@@ -983,7 +983,7 @@ void wczytaj_proste(Wejscie& we)
     const char* p = tekst.data();
     const char* const koniec = p + tekst.size();
     double* const tablica = Tablica;
-    const std::int32_t wolne_do = pojemnosc;
+    const std::int32_t wolne_do = magazyn.pojemnosc;
     std::int32_t n = size;
     while (n < wolne_do) {
         while (p != koniec && bialy(*p)) {
@@ -1613,26 +1613,26 @@ constexpr std::int32_t kawalek = (std::int32_t{4} << 20) / static_cast<std::int3
 bool zrob_miejsce()
 {
     constexpr std::int32_t najmniejszy = 4096;
-    if (size < pojemnosc) {
+    if (size < magazyn.pojemnosc) {
         return true;
     }
     if (magazyn.pelny) {
         return false;
     }
-    if (pojemnosc < magazyn.przyznane) {
+    if (magazyn.pojemnosc < magazyn.przyznane) {
         magazyn.pelny = !odslon(najmniejszy);
         return !magazyn.pelny;
     }
-    const std::int32_t reszta = (magazyn.zarezerwowane > 0 ? magazyn.zarezerwowane : najwiecej) - pojemnosc;
+    const std::int32_t reszta = (magazyn.zarezerwowane > 0 ? magazyn.zarezerwowane : najwiecej) - magazyn.pojemnosc;
     const std::int32_t najmniejszy_krok = std::min(najmniejszy, reszta);
     const std::uint64_t pozwolone = pozwolony_krok() / sizeof(double) / najmniejszy * najmniejszy;
-    std::int32_t krok = std::min(std::max(pojemnosc, najmniejszy), reszta);
+    std::int32_t krok = std::min(std::max(magazyn.pojemnosc, najmniejszy), reszta);
     krok = static_cast<std::int32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(krok), pozwolone));
     while (najmniejszy_krok > 0 && krok >= najmniejszy_krok) {
-        if (powieksz(pojemnosc + krok, magazyn.zarezerwowane > 0)) {
-            magazyn.przyznane = pojemnosc + krok;
+        if (powieksz(magazyn.pojemnosc + krok, magazyn.zarezerwowane > 0)) {
+            magazyn.przyznane = magazyn.pojemnosc + krok;
             // pozwolony_krok has just measured the room, so the first few MiB need no odslon.
-            pojemnosc += std::min(krok, kawalek);
+            magazyn.pojemnosc += std::min(krok, kawalek);
             return true;
         }
         krok = krok == najmniejszy_krok ? 0 : std::max(krok / 2, najmniejszy_krok);
@@ -1645,13 +1645,13 @@ bool zrob_miejsce()
 // above the margin, measured now, goes; whether any was given.
 bool odslon(std::int32_t najmniejszy)
 {
-    const std::int32_t zostalo = magazyn.przyznane - pojemnosc;
+    const std::int32_t zostalo = magazyn.przyznane - magazyn.pojemnosc;
     std::uint64_t ile = std::min<std::uint64_t>(static_cast<std::uint64_t>(std::min(zostalo, kawalek)),
                                                 miejsce_nad_marginesem() / sizeof(double));
     if (ile < static_cast<std::uint64_t>(zostalo)) {
         ile = ile / static_cast<std::uint64_t>(najmniejszy) * static_cast<std::uint64_t>(najmniejszy);
     }
-    pojemnosc += static_cast<std::int32_t>(ile);
+    magazyn.pojemnosc += static_cast<std::int32_t>(ile);
     return ile > 0;
 }
 
