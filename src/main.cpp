@@ -100,8 +100,9 @@ struct GrupyPamieci {
 // asking; the slots of address space held for it (0: none, the store is a
 // heap block), the slots of the steps granted so far, of which the reader is
 // given a few MiB at a time, whether growth was refused for good, the memory
-// that no growth takes, and the memory cgroups that bound it, found again
-// whenever /proc/self/cgroup names another.
+// that no growth takes, the memory cgroups that bound it, found again
+// whenever /proc/self/cgroup names another, and the address space that the
+// locale took from the slack kept beside it.
 struct StanMagazynu {
     std::int32_t pojemnosc = 0;
     std::int32_t zarezerwowane = 0;
@@ -110,6 +111,7 @@ struct StanMagazynu {
     std::uint64_t margines = 0;
     GrupyPamieci grupy;
     std::string grupa_procesu;
+    std::uint64_t pod_locale = 0;
 };
 StanMagazynu magazyn;
 
@@ -372,6 +374,11 @@ std::uint64_t wolna_pamiec();
 #ifdef __linux__
 std::optional<std::uint64_t> rozmiar_procesu(std::string_view klucz);
 std::uint64_t zapas_pod(std::uint64_t limit);
+#endif
+#ifndef _WIN32
+const char* ustaw_locale_znakow();
+#endif
+#ifdef __linux__
 std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zapasem);
 #endif
 std::uint64_t miejsce_adresow(bool z_zapasem);
@@ -2106,6 +2113,29 @@ std::uint64_t zapas_pod(std::uint64_t limit)
     return std::max<std::uint64_t>(limit / 16, std::uint64_t{64} << 10);
 }
 
+// Sets the user's locale for the kinds of characters, as setlocale does, and
+// gives its answer. Under a limit on the address space the C library maps
+// the whole locale archive (3 MB for one locale) where the limit leaves room
+// for it and nothing of it where not, so that taken from the store's room a
+// little more room would store fewer numbers. It is loaded instead within
+// half of the slack kept beside the store, and what it took counts as part
+// of that slack from then on.
+const char* ustaw_locale_znakow()
+{
+    rlimit limit{};
+    const std::optional<std::uint64_t> przed = rozmiar_procesu("VmSize:");
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || !przed) {
+        return std::setlocale(LC_CTYPE, "");
+    }
+    rlimit na_czas = limit;
+    na_czas.rlim_cur = std::min<rlim_t>(limit.rlim_cur, *przed + zapas_pod(limit.rlim_cur) / 2);
+    static_cast<void>(setrlimit(RLIMIT_AS, &na_czas));
+    const char* const nazwa = std::setlocale(LC_CTYPE, "");
+    static_cast<void>(setrlimit(RLIMIT_AS, &limit));
+    magazyn.pod_locale = rozmiar_procesu("VmSize:").value_or(*przed) - *przed;
+    return nazwa;
+}
+
 // What a limit on the process's size leaves for it to grow by: the limit
 // less the size that the limit counts, from /proc/self/status (VmSize for
 // the address space; VmData for private writable memory, which since Linux
@@ -2122,7 +2152,11 @@ std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zap
     if (!zajete) {
         return 0;
     }
-    const std::uint64_t poza = *zajete + (z_zapasem ? zapas_pod(limit.rlim_cur) : 0);
+    std::uint64_t zapas = z_zapasem ? zapas_pod(limit.rlim_cur) : 0;
+    if (z_zapasem && zasob == RLIMIT_AS) {
+        zapas -= std::min(magazyn.pod_locale, zapas / 2);
+    }
+    const std::uint64_t poza = *zajete + zapas;
     return limit.rlim_cur > poza ? limit.rlim_cur - poza : 0;
 }
 
@@ -2140,6 +2174,13 @@ std::uint64_t wolna_pamiec()
 {
     return std::numeric_limits<std::uint64_t>::max();
 }
+
+#ifndef _WIN32
+const char* ustaw_locale_znakow()
+{
+    return std::setlocale(LC_CTYPE, "");
+}
+#endif
 
 std::uint64_t miejsce_adresow(bool /*z_zapasem*/)
 {
@@ -2323,7 +2364,7 @@ void przygotuj_terminal()
     const char* const nasz = std::setlocale(LC_CTYPE, nullptr);
     const std::string zapamietany = nasz != nullptr ? nasz : "C";
     std::string zestaw;
-    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    if (ustaw_locale_znakow() != nullptr) {
         zestaw = nl_langinfo(CODESET);
         cytaty_w_utf8 = zestaw == "UTF-8";
     } else {
