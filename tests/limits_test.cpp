@@ -250,6 +250,51 @@ TEST_F(MemoryCgroup, InACgroupNamespaceFindsItsOwnGroup)
     EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
 }
 
+// A container on cgroup v1 that mounted the hierarchy again in its cgroup
+// namespace: its group is the top that it sees, with no limit of its own,
+// and the limit is its parent's, hidden from it. Only memory.stat's
+// hierarchical limit shows it; v2 has no such figure, so a limit above the
+// namespace's top is one that the program cannot see there.
+class HiddenParent : public MemoryCgroup {
+protected:
+    void TearDown() override
+    {
+        for (int i = 0; !child_.empty() && rmdir(child_.c_str()) != 0 && errno == EBUSY && i < 100; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        MemoryCgroup::TearDown();
+    }
+
+    std::string child_;
+};
+
+TEST_F(HiddenParent, HoldsTheStoreOnCgroupV1)
+{
+    make(quarter_gib);
+    if (IsSkipped()) {
+        return;
+    }
+    if (!v1_) {
+        GTEST_SKIP() << "cgroup v2 shows no limit of a group above the namespace's top";
+    }
+    if (const std::string why = why_no_private_mounts(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    child_ = dir_ + "/container";
+    ASSERT_EQ(mkdir(child_.c_str(), 0755), 0) << child_ << ": " << std::strerror(errno);
+    const Outcome r = run_program("", {.cgroup = child_,
+                                       .cgroup_namespace = true,
+                                       .cgroup_mount_again = memory_hierarchy()->mount,
+                                       .cgroup_v1 = true,
+                                       .input_file = numbers_file(fed, "1000000 1 40000000")});
+    if (r.exit_code == 125) {
+        GTEST_SKIP() << r.err;
+    }
+    expect_answered(r);
+    EXPECT_GE(stored_count(r), sought);
+    EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
+}
+
 // Sibling cgroups beside the program's own, at its depth, and the program in
 // a cgroup namespace of its own whose file system was not mounted again: it
 // must find its group among them, read each cgroup.procs at most once (one
