@@ -351,13 +351,14 @@ protected:
 
 TEST_F(LocaleSweep, MoreRoomNeverStoresFewer)
 {
-    // Every 400 KiB from near the program's floor, and around 96 MiB, where
-    // half of the slack kept beside the store first holds the archive.
+    // Every 400 KiB from near the program's floor, and every MiB around
+    // 94 MiB, where half of the slack kept beside the store first holds an
+    // archive of one locale.
     std::vector<rlim_t> limits;
     for (rlim_t kib = 7200; kib <= 12000; kib += 400) {
         limits.push_back(kib);
     }
-    for (rlim_t mib = 88; mib <= 104; mib += 4) {
+    for (rlim_t mib = 89; mib <= 101; ++mib) {
         limits.push_back(mib << 10);
     }
     long before_c = 0;
