@@ -563,7 +563,8 @@ TEST_F(MemoryCgroup, MemoryHeldInATmpfsIsNotFree)
 // of a process at address 0, bound over the file, gives the same; ENODEV is
 // what a file of a removed cgroup gives, bound over the file and its group
 // then removed. A file of the program's own group is named without a
-// folder; where v1 and v2 name it apart, both are given.
+// folder; where v1 and v2 name it apart, both are given, and v1's usage of
+// memory and swap together, which bounds the group too, goes with its usage.
 enum class Refusal { eio, enodev };
 
 struct UnreadableFile {
@@ -608,17 +609,22 @@ TEST_P(UnreadableFiles, NeitherEndTheProgramNorLiftTheLimit)
     if (const std::string why = why_no_private_mounts(); !why.empty()) {
         GTEST_SKIP() << why;
     }
-    const std::string name = v1_ ? f.v1_file : f.v2_file;
-    const std::string over = name.starts_with('/') ? name : dir_ + "/" + name;
+    std::vector<std::string> names = {v1_ ? f.v1_file : f.v2_file};
+    if (v1_ && names[0] == "memory.usage_in_bytes") {
+        names.emplace_back("memory.memsw.usage_in_bytes");
+    }
+    const auto over = [&](const std::string& name) { return name.starts_with('/') ? name : dir_ + "/" + name; };
     RunOptions options{.address_space = f.address_space, .cgroup = dir_};
-    if (f.refusal == Refusal::eio) {
-        options.binds = {{"/proc/self/mem", over}};
-    } else {
+    if (f.refusal == Refusal::enodev) {
         removed_ = dir_ + "-removed";
         ASSERT_EQ(mkdir(removed_.c_str(), 0755), 0) << removed_ << ": " << std::strerror(errno);
-        options.binds = {{removed_ + "/" + name, over}};
+    }
+    for (const std::string& name : names) {
+        options.binds.push_back({f.refusal == Refusal::eio ? "/proc/self/mem" : removed_ + "/" + name, over(name)});
+    }
+    if (f.refusal == Refusal::enodev) {
         options.before_start = [&](pid_t pid) {
-            for (int i = 0; i < 1000 && !mounted(pid, over); ++i) {
+            for (int i = 0; i < 1000 && !mounted(pid, over(names.back())); ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
             if (rmdir(removed_.c_str()) == 0) {
