@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -42,6 +41,7 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 #endif
 
 #ifndef WYSZUKIWANIE_WERSJA
@@ -79,12 +79,10 @@ struct Przod {
 // The longest word that a hint is worked out for.
 constexpr std::size_t najdluzsze_do_podpowiedzi = 256;
 
-// The store: slots 0 to size - 1 hold the numbers in the order entered, and
-// the slots up to pojemnosc - 1 are usable, which the reader fills without
-// asking.
+// The store: slots 0 to size - 1 hold the numbers in the order entered; the
+// rest of its state is magazyn's.
 double* Tablica = nullptr;
 std::int32_t size = 0;
-std::int32_t pojemnosc = 0;
 
 // Every slot that the count can name, but no more bytes than a pointer
 // difference can span, which a 32-bit process could otherwise exceed.
@@ -99,18 +97,22 @@ struct GrupyPamieci {
 };
 
 // The rest of the store's state, changed only by the store's functions: the
-// slots of address space held for it (0: none, the store is a heap block),
-// the slots of the steps granted so far, of which the reader is given a few
-// MiB at a time (pojemnosc), whether growth was refused for good, the memory
-// that no growth takes, and the memory cgroups that bound it, found again
-// whenever /proc/self/cgroup names another.
+// slots up to pojemnosc - 1 are usable, which the reader fills without
+// asking; the slots of address space held for it (0: none, the store is a
+// heap block), the slots of the steps granted so far, of which the reader is
+// given a few MiB at a time, whether growth was refused for good, the memory
+// that no growth takes, the memory cgroups that bound it, found again
+// whenever /proc/self/cgroup names another, and the address space that the
+// locale took from the slack kept beside it.
 struct StanMagazynu {
+    std::int32_t pojemnosc = 0;
     std::int32_t zarezerwowane = 0;
     std::int32_t przyznane = 0;
     bool pelny = false;
     std::uint64_t margines = 0;
     GrupyPamieci grupy;
     std::string grupa_procesu;
+    std::uint64_t pod_locale = 0;
 };
 StanMagazynu magazyn;
 
@@ -374,10 +376,11 @@ bool odslon(std::int32_t najmniejszy);
 bool powieksz(std::int32_t do_miejsca, bool zarezerwowany);
 std::int32_t zarezerwuj();
 #ifdef __linux__
-std::string tekst_pliku(const std::string& sciezka);
+std::optional<std::string> tekst_pliku(const std::string& sciezka) noexcept;
+std::vector<std::string_view> wiersze(std::string_view tekst);
 std::optional<std::uint64_t> liczba_po_kluczu(std::string_view tekst, std::string_view klucz);
 bool na_liscie(std::string_view lista, std::string_view element);
-std::pair<std::string, std::string> grupa_procesu();
+std::pair<std::string, std::string> grupa_procesu(std::string_view grupy);
 std::vector<std::pair<std::string, std::string>> montowania_hierarchii(const std::string& kontrolery);
 bool ma_proces(const std::filesystem::path& katalog, std::string_view pid);
 std::string katalog_nazwany(const std::pair<std::string, std::string>& miejsce, const std::string& sciezka);
@@ -386,14 +389,23 @@ std::string katalog_z_procesem(const std::string& punkt, std::optional<std::size
                                const std::string& sciezka, std::string_view pid);
 std::pair<std::string, std::string> katalog_procesu(const std::vector<std::pair<std::string, std::string>>& miejsca,
                                                     const std::string& sciezka);
-std::optional<std::uint64_t> limit_grupy(const std::string& katalog, bool v1);
 std::vector<std::string> poziomy_grupy(std::string poziom, const std::string& punkt);
-GrupyPamieci grupy_pamieci();
+GrupyPamieci grupy_pamieci(std::string_view grupy);
 std::uint64_t pamiec_systemu();
-std::uint64_t miejsce_pod_limitami(const GrupyPamieci& grupy);
-std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zapasem);
+std::uint64_t liczba_grupy(const std::optional<std::string>& tekst, std::string_view klucz);
+std::uint64_t miejsce_w_grupie(const std::string& grupa, bool v1);
 #endif
 std::uint64_t wolna_pamiec();
+#ifdef __linux__
+std::optional<std::uint64_t> rozmiar_procesu(std::string_view klucz);
+std::uint64_t zapas_pod(std::uint64_t limit);
+#endif
+#ifndef _WIN32
+const char* ustaw_locale_znakow();
+#endif
+#ifdef __linux__
+std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zapasem);
+#endif
 std::uint64_t miejsce_adresow(bool z_zapasem);
 std::uint64_t miejsce_danych(bool z_zapasem);
 std::size_t pierwszy_blok(std::size_t chciany);
@@ -835,7 +847,7 @@ void wczytaj_proste()
     const char* p = tekst.data();
     const char* const koniec = p + tekst.size();
     double* const tablica = Tablica;
-    const std::int32_t wolne_do = pojemnosc;
+    const std::int32_t wolne_do = magazyn.pojemnosc;
     std::int32_t n = size;
     while (n < wolne_do) {
         while (p != koniec && bialy(*p)) {
@@ -1724,26 +1736,26 @@ constexpr std::int32_t kawalek = (std::int32_t{4} << 20) / static_cast<std::int3
 bool zrob_miejsce()
 {
     constexpr std::int32_t najmniejszy = 4096;
-    if (size < pojemnosc) {
+    if (size < magazyn.pojemnosc) {
         return true;
     }
     if (magazyn.pelny) {
         return false;
     }
-    if (pojemnosc < magazyn.przyznane) {
+    if (magazyn.pojemnosc < magazyn.przyznane) {
         magazyn.pelny = !odslon(najmniejszy);
         return !magazyn.pelny;
     }
-    const std::int32_t reszta = (magazyn.zarezerwowane > 0 ? magazyn.zarezerwowane : najwiecej) - pojemnosc;
+    const std::int32_t reszta = (magazyn.zarezerwowane > 0 ? magazyn.zarezerwowane : najwiecej) - magazyn.pojemnosc;
     const std::int32_t najmniejszy_krok = std::min(najmniejszy, reszta);
     const std::uint64_t pozwolone = pozwolony_krok() / sizeof(double) / najmniejszy * najmniejszy;
-    std::int32_t krok = std::min(std::max(pojemnosc, najmniejszy), reszta);
+    std::int32_t krok = std::min(std::max(magazyn.pojemnosc, najmniejszy), reszta);
     krok = static_cast<std::int32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(krok), pozwolone));
     while (najmniejszy_krok > 0 && krok >= najmniejszy_krok) {
-        if (powieksz(pojemnosc + krok, magazyn.zarezerwowane > 0)) {
-            magazyn.przyznane = pojemnosc + krok;
+        if (powieksz(magazyn.pojemnosc + krok, magazyn.zarezerwowane > 0)) {
+            magazyn.przyznane = magazyn.pojemnosc + krok;
             // pozwolony_krok has just measured the room, so the first few MiB need no odslon.
-            pojemnosc += std::min(krok, kawalek);
+            magazyn.pojemnosc += std::min(krok, kawalek);
             return true;
         }
         krok = krok == najmniejszy_krok ? 0 : std::max(krok / 2, najmniejszy_krok);
@@ -1756,13 +1768,13 @@ bool zrob_miejsce()
 // above the margin, measured now, goes; whether any was given.
 bool odslon(std::int32_t najmniejszy)
 {
-    const std::int32_t zostalo = magazyn.przyznane - pojemnosc;
+    const std::int32_t zostalo = magazyn.przyznane - magazyn.pojemnosc;
     std::uint64_t ile = std::min<std::uint64_t>(static_cast<std::uint64_t>(std::min(zostalo, kawalek)),
                                                 miejsce_nad_marginesem() / sizeof(double));
     if (ile < static_cast<std::uint64_t>(zostalo)) {
         ile = ile / static_cast<std::uint64_t>(najmniejszy) * static_cast<std::uint64_t>(najmniejszy);
     }
-    pojemnosc += static_cast<std::int32_t>(ile);
+    magazyn.pojemnosc += static_cast<std::int32_t>(ile);
     return ile > 0;
 }
 
@@ -1830,20 +1842,51 @@ std::int32_t zarezerwuj()
 // moves to another cgroup; elsewhere a refused
 // allocation is the only word, so there is no bound.
 #ifdef __linux__
-// The whole of a small file, empty when it cannot be read.
-std::string tekst_pliku(const std::string& sciezka)
+// The whole of a small file: empty where there is no such file, nothing where
+// it cannot be read. Every file the program reads comes through here, and no
+// exception leaves it: a read error (EIO from a /proc that lxcfs serves,
+// ENODEV from a removed cgroup) and a refused allocation alike.
+std::optional<std::string> tekst_pliku(const std::string& sciezka) noexcept
 {
-    std::ifstream plik(sciezka);
-    return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+    const int plik = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (plik < 0) {
+        return errno == ENOENT ? std::optional<std::string>{std::in_place} : std::nullopt;
+    }
+    std::optional<std::string> tekst{std::in_place};
+    try {
+        char blok[4096];
+        for (ssize_t n = 0; (n = read(plik, blok, sizeof blok)) != 0;) {
+            if (n > 0) {
+                tekst->append(blok, static_cast<std::size_t>(n));
+            } else if (errno != EINTR) {
+                tekst.reset();
+                break;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        tekst.reset();
+    }
+    close(plik);
+    return tekst;
+}
+
+// The lines of a text, without their ends.
+std::vector<std::string_view> wiersze(std::string_view tekst)
+{
+    std::vector<std::string_view> linie;
+    for (std::size_t od = 0; od < tekst.size();) {
+        const std::size_t lf = std::min(tekst.find('\n', od), tekst.size());
+        linie.push_back(tekst.substr(od, lf - od));
+        od = lf + 1;
+    }
+    return linie;
 }
 
 // The number after key on the first line that starts with it (on the first
 // line when key is empty); nothing when there is none, as for "max".
 std::optional<std::uint64_t> liczba_po_kluczu(std::string_view tekst, std::string_view klucz)
 {
-    for (std::size_t od = 0; od < tekst.size();) {
-        const std::size_t lf = std::min(tekst.find('\n', od), tekst.size());
-        std::string_view linia = tekst.substr(od, lf - od);
+    for (std::string_view linia : wiersze(tekst)) {
         if (linia.starts_with(klucz)) {
             linia.remove_prefix(std::min(linia.size(), linia.find_first_not_of(" \t", klucz.size())));
             std::uint64_t liczba = 0;
@@ -1852,7 +1895,6 @@ std::optional<std::uint64_t> liczba_po_kluczu(std::string_view tekst, std::strin
             }
             return liczba;
         }
-        od = lf + 1;
     }
     return std::nullopt;
 }
@@ -1874,18 +1916,17 @@ bool na_liscie(std::string_view lista, std::string_view element)
 // of its v1 hierarchy, which may be mounted together (cpu,memory), and its
 // path there; no controllers when it is v2's one line. An empty path when
 // there is neither.
-std::pair<std::string, std::string> grupa_procesu()
+std::pair<std::string, std::string> grupa_procesu(std::string_view grupy)
 {
-    std::ifstream grupy("/proc/self/cgroup");
     std::string kontrolery;
     std::string sciezka;
-    for (std::string linia; std::getline(grupy, linia);) {
+    for (const std::string_view linia : wiersze(grupy)) {
         const std::size_t a = linia.find(':');
         const std::size_t b = a == std::string::npos ? a : linia.find(':', a + 1);
         if (b == std::string::npos) {
             continue;
         }
-        const std::string_view nazwy = std::string_view{linia}.substr(a + 1, b - a - 1);
+        const std::string_view nazwy = linia.substr(a + 1, b - a - 1);
         if (na_liscie(nazwy, "memory")) {
             kontrolery = nazwy;
             sciezka = linia.substr(b + 1);
@@ -1909,9 +1950,9 @@ std::vector<std::pair<std::string, std::string>> montowania_hierarchii(const std
     const auto wymienione = [&](const std::string& punkt) {
         return std::find_if(miejsca.begin(), miejsca.end(), [&](const auto& m) { return m.first == punkt; });
     };
-    std::ifstream montowania("/proc/self/mountinfo");
-    for (std::string linia; std::getline(montowania, linia);) {
-        std::istringstream pola(linia);
+    const std::string montowania = tekst_pliku("/proc/self/mountinfo").value_or("");
+    for (const std::string_view linia : wiersze(montowania)) {
+        std::istringstream pola{std::string(linia)};
         std::string pole;
         std::string korzen;
         std::string punkt;
@@ -1943,15 +1984,10 @@ std::vector<std::pair<std::string, std::string>> montowania_hierarchii(const std
 // Whether a cgroup's directory lists this process as a member.
 bool ma_proces(const std::filesystem::path& katalog, std::string_view pid)
 {
-    std::ifstream procesy(katalog / "cgroup.procs");
-    for (std::string linia; std::getline(procesy, linia);) {
-        if (linia == pid) {
-            return true;
-        }
-    }
-    return false;
+    const std::string procesy = tekst_pliku((katalog / "cgroup.procs").string()).value_or("");
+    const std::vector<std::string_view> linie = wiersze(procesy);
+    return std::find(linie.begin(), linie.end(), pid) != linie.end();
 }
-
 // The process's directory as its path names it below a mount: the path less
 // the cgroup at the mount's top. Empty where that top is not above the path,
 // as where it lies above the top of the process's cgroup namespace, from
@@ -2047,26 +2083,6 @@ std::pair<std::string, std::string> katalog_procesu(const std::vector<std::pair<
     return {};
 }
 
-// A cgroup's limit: v1's memory.limit_in_bytes, or the lower of v2's
-// memory.max and memory.high, above which the kernel throttles the group and
-// reclaims from it. Nothing for "max", v1's page-rounded largest number, or a
-// file that cannot be read.
-std::optional<std::uint64_t> limit_grupy(const std::string& katalog, bool v1)
-{
-    std::optional<std::uint64_t> limit =
-        liczba_po_kluczu(tekst_pliku(katalog + (v1 ? "/memory.limit_in_bytes" : "/memory.max")), "");
-    if (!v1) {
-        const auto wysoki = liczba_po_kluczu(tekst_pliku(katalog + "/memory.high"), "");
-        if (wysoki && (!limit || *wysoki < *limit)) {
-            limit = wysoki;
-        }
-    }
-    if (limit && *limit < (std::uint64_t{1} << 62)) {
-        return limit;
-    }
-    return std::nullopt;
-}
-
 // The levels from a cgroup's directory up to its mount point. Each is asked
 // for its limit at every measurement, so that one set while the program
 // runs bounds it too.
@@ -2085,12 +2101,13 @@ std::vector<std::string> poziomy_grupy(std::string poziom, const std::string& pu
     }
 }
 
-// The directories of the memory cgroups that bound the process: its own and
-// those above it up to the top of the hierarchy that it can see, and whether
-// they are v1's, which says what files they have.
-GrupyPamieci grupy_pamieci()
+// The directories of the memory cgroups that bound the process, from the
+// text of /proc/self/cgroup: its own and those above it up to the top of the
+// hierarchy that it can see, and whether they are v1's, which says what
+// files they have.
+GrupyPamieci grupy_pamieci(std::string_view grupy)
 {
-    const auto [kontrolery, sciezka] = grupa_procesu();
+    const auto [kontrolery, sciezka] = grupa_procesu(grupy);
     const bool v1 = !kontrolery.empty();
     if (sciezka.empty()) {
         return {{}, v1};
@@ -2099,74 +2116,163 @@ GrupyPamieci grupy_pamieci()
     return {katalog.empty() ? std::vector<std::string>{} : poziomy_grupy(katalog, punkt), v1};
 }
 
-// What the system has available, in bytes; the most there is when
-// /proc/meminfo cannot be read. Swap is not counted. Kernels before 3.14 give
-// no MemAvailable: what is unused and the page cache of files stand for it
-// there.
+// What the system has available, in bytes. Swap is not counted. Kernels
+// before 3.14 give no MemAvailable: what is unused and the page cache of
+// files stand for it there. Where /proc/meminfo cannot be read, the system
+// call gives what is unused and the buffers.
 std::uint64_t pamiec_systemu()
 {
-    const std::string pamiec = tekst_pliku("/proc/meminfo");
-    std::optional<std::uint64_t> wolne_kib = liczba_po_kluczu(pamiec, "MemAvailable:");
-    if (!wolne_kib) {
-        if (const auto nieuzywane = liczba_po_kluczu(pamiec, "MemFree:")) {
-            wolne_kib = *nieuzywane + liczba_po_kluczu(pamiec, "Active(file):").value_or(0) +
-                        liczba_po_kluczu(pamiec, "Inactive(file):").value_or(0);
-        }
+    const std::string pamiec = tekst_pliku("/proc/meminfo").value_or("");
+    if (const auto wolne_kib = liczba_po_kluczu(pamiec, "MemAvailable:")) {
+        return *wolne_kib * 1024;
     }
-    return wolne_kib ? *wolne_kib * 1024 : std::numeric_limits<std::uint64_t>::max();
+    if (const auto nieuzywane = liczba_po_kluczu(pamiec, "MemFree:")) {
+        return (*nieuzywane + liczba_po_kluczu(pamiec, "Active(file):").value_or(0) +
+                liczba_po_kluczu(pamiec, "Inactive(file):").value_or(0)) *
+               1024;
+    }
+    struct sysinfo stan {};
+    sysinfo(&stan);
+    return (std::uint64_t{stan.freeram} + stan.bufferram) * stan.mem_unit;
 }
 
-// The least room below the limits of the cgroups, in bytes: each limit less
-// the group's usage, in which only the page cache of files counts as free.
-// Shared memory and tmpfs files cannot be reclaimed without swap.
-std::uint64_t miejsce_pod_limitami(const GrupyPamieci& grupy)
+// A number that a cgroup's file holds, on its first line or after key: the
+// most there is for "max", for v1's page-rounded largest number, and where
+// the file or the key is absent, as a v2 root has no memory.max; 0 where the
+// file cannot be read, as nothing else gives a cgroup's figures: a limit
+// that cannot be read leaves no room, never no limit.
+std::uint64_t liczba_grupy(const std::optional<std::string>& tekst, std::string_view klucz)
 {
-    const bool v1 = grupy.v1;
-    std::uint64_t wolne = std::numeric_limits<std::uint64_t>::max();
-    for (const std::string& grupa : grupy.katalogi) {
-        const auto limit = limit_grupy(grupa, v1);
-        const auto uzyte =
-            liczba_po_kluczu(tekst_pliku(grupa + (v1 ? "/memory.usage_in_bytes" : "/memory.current")), "");
-        if (!limit || !uzyte) {
-            continue;
+    if (!tekst) {
+        return 0;
+    }
+    const auto liczba = liczba_po_kluczu(*tekst, klucz);
+    return liczba && *liczba < (std::uint64_t{1} << 62) ? *liczba : std::numeric_limits<std::uint64_t>::max();
+}
+
+// The room below the limit that applies to a cgroup, whatever level set it,
+// less what the group uses, in which only the page cache of files counts as
+// free: shared memory and tmpfs files cannot be reclaimed without swap. On
+// v1, memory.stat gives the limit of the group and of every group above it,
+// even those above the top that a container sees, and the limit on memory
+// and swap together where swap is counted; on v2, the lower of memory.max
+// and memory.high, above which the kernel throttles the group and reclaims
+// from it. The most there is when no limit applies.
+std::uint64_t miejsce_w_grupie(const std::string& grupa, bool v1)
+{
+    const std::optional<std::string> stat = tekst_pliku(grupa + "/memory.stat");
+    const std::uint64_t limit = v1 ? liczba_grupy(stat, "hierarchical_memory_limit ")
+                                   : std::min(liczba_grupy(tekst_pliku(grupa + "/memory.max"), ""),
+                                              liczba_grupy(tekst_pliku(grupa + "/memory.high"), ""));
+    const std::uint64_t limit_z_wymiana =
+        v1 ? liczba_grupy(stat, "hierarchical_memsw_limit ") : std::numeric_limits<std::uint64_t>::max();
+    if (std::min(limit, limit_z_wymiana) == std::numeric_limits<std::uint64_t>::max()) {
+        return limit;
+    }
+    const std::string& figury = stat.value_or("");
+    const std::uint64_t podreczna =
+        liczba_po_kluczu(figury, v1 ? "total_active_file " : "active_file ").value_or(0) +
+        liczba_po_kluczu(figury, v1 ? "total_inactive_file " : "inactive_file ").value_or(0);
+    const auto miejsce = [&](std::uint64_t granica, const char* plik) -> std::uint64_t {
+        const std::optional<std::string> plik_uzycia = tekst_pliku(grupa + plik);
+        if (!plik_uzycia) {
+            return 0;
         }
-        const std::string stat = tekst_pliku(grupa + "/memory.stat");
-        const std::uint64_t podreczna =
-            liczba_po_kluczu(stat, v1 ? "total_active_file " : "active_file ").value_or(0) +
-            liczba_po_kluczu(stat, v1 ? "total_inactive_file " : "inactive_file ").value_or(0);
-        const std::uint64_t zajete = *uzyte - std::min(*uzyte, podreczna);
-        wolne = std::min(wolne, *limit - std::min(*limit, zajete));
+        const std::uint64_t uzyte = liczba_grupy(plik_uzycia, "");
+        const std::uint64_t zajete = uzyte - std::min(uzyte, podreczna);
+        return granica - std::min(granica, zajete);
+    };
+    return std::min(miejsce(limit, v1 ? "/memory.usage_in_bytes" : "/memory.current"),
+                    limit_z_wymiana == std::numeric_limits<std::uint64_t>::max()
+                        ? limit_z_wymiana
+                        : miejsce(limit_z_wymiana, "/memory.memsw.usage_in_bytes"));
+}
+
+// How much memory the system can still give, in bytes, measured now: the
+// least room of the machine and the cgroups. A process moved to another
+// cgroup is bounded by that group from then on, so its cgroups are found
+// again when /proc/self/cgroup names another; where it cannot be read, the
+// process's cgroups are not known, and there is no room.
+std::uint64_t wolna_pamiec()
+{
+    std::optional<std::string> grupa = tekst_pliku("/proc/self/cgroup");
+    if (!grupa) {
+        return 0;
+    }
+    if (*grupa != magazyn.grupa_procesu) {
+        magazyn.grupy = grupy_pamieci(*grupa);
+        magazyn.grupa_procesu = std::move(*grupa);
+    }
+    std::uint64_t wolne = pamiec_systemu();
+    for (const std::string& katalog : magazyn.grupy.katalogi) {
+        wolne = std::min(wolne, miejsce_w_grupie(katalog, magazyn.grupy.v1));
     }
     return wolne;
 }
 
-// How much memory the system can still give, in bytes, measured now. A
-// process moved to another cgroup is bounded by that group from then on, so
-// its cgroups are found again when /proc/self/cgroup names another.
-std::uint64_t wolna_pamiec()
+// The size that /proc/self/status gives after key, in bytes: 0 where there is
+// no such file, as where /proc is not mounted, and nothing where it cannot be
+// read.
+std::optional<std::uint64_t> rozmiar_procesu(std::string_view klucz)
 {
-    if (std::string grupa = tekst_pliku("/proc/self/cgroup"); grupa != magazyn.grupa_procesu) {
-        magazyn.grupa_procesu = std::move(grupa);
-        magazyn.grupy = grupy_pamieci();
+    const std::optional<std::string> status = tekst_pliku("/proc/self/status");
+    if (!status) {
+        return std::nullopt;
     }
-    return std::min(pamiec_systemu(), miejsce_pod_limitami(magazyn.grupy));
+    return liczba_po_kluczu(*status, klucz).value_or(0) * 1024;
+}
+
+// The slack kept beside the store under a limit on the process's size, for
+// what the program still needs: a sixteenth of the limit, at least 64 KiB.
+std::uint64_t zapas_pod(std::uint64_t limit)
+{
+    return std::max<std::uint64_t>(limit / 16, std::uint64_t{64} << 10);
+}
+
+// Sets the user's locale for the kinds of characters, as setlocale does, and
+// gives its answer. Under a limit on the address space the C library maps
+// the whole locale archive (3 MB for one locale) where the limit leaves room
+// for it and nothing of it where not, so that taken from the store's room a
+// little more room would store fewer numbers. It is loaded instead within
+// half of the slack kept beside the store, and what it took counts as part
+// of that slack from then on.
+const char* ustaw_locale_znakow()
+{
+    rlimit limit{};
+    const std::optional<std::uint64_t> przed = rozmiar_procesu("VmSize:");
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || !przed) {
+        return std::setlocale(LC_CTYPE, "");
+    }
+    rlimit na_czas = limit;
+    na_czas.rlim_cur = std::min<rlim_t>(limit.rlim_cur, *przed + zapas_pod(limit.rlim_cur) / 2);
+    static_cast<void>(setrlimit(RLIMIT_AS, &na_czas));
+    const char* const nazwa = std::setlocale(LC_CTYPE, "");
+    static_cast<void>(setrlimit(RLIMIT_AS, &limit));
+    magazyn.pod_locale = rozmiar_procesu("VmSize:").value_or(*przed) - *przed;
+    return nazwa;
 }
 
 // What a limit on the process's size leaves for it to grow by: the limit
 // less the size that the limit counts, from /proc/self/status (VmSize for
 // the address space; VmData for private writable memory, which since Linux
-// 4.7 includes every part of the store made usable), less a slack for what
-// the program still needs beside (a sixteenth of the limit, at least
-// 64 KiB). Everything when there is no limit.
+// 4.7 includes every part of the store made usable), less the slack when
+// asked. Everything when there is no limit; nothing when the size cannot be
+// read.
 std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zapasem)
 {
     rlimit limit{};
     if (getrlimit(zasob, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
         return std::numeric_limits<std::uint64_t>::max();
     }
-    const std::uint64_t zajete = liczba_po_kluczu(tekst_pliku("/proc/self/status"), klucz).value_or(0) * 1024;
-    const std::uint64_t zapas = z_zapasem ? std::max<std::uint64_t>(limit.rlim_cur / 16, std::uint64_t{64} << 10) : 0;
-    const std::uint64_t poza = zajete + zapas;
+    const std::optional<std::uint64_t> zajete = rozmiar_procesu(klucz);
+    if (!zajete) {
+        return 0;
+    }
+    std::uint64_t zapas = z_zapasem ? zapas_pod(limit.rlim_cur) : 0;
+    if (z_zapasem && zasob == RLIMIT_AS) {
+        zapas -= std::min(magazyn.pod_locale, zapas / 2);
+    }
+    const std::uint64_t poza = *zajete + zapas;
     return limit.rlim_cur > poza ? limit.rlim_cur - poza : 0;
 }
 
@@ -2184,6 +2290,13 @@ std::uint64_t wolna_pamiec()
 {
     return std::numeric_limits<std::uint64_t>::max();
 }
+
+#ifndef _WIN32
+const char* ustaw_locale_znakow()
+{
+    return std::setlocale(LC_CTYPE, "");
+}
+#endif
 
 std::uint64_t miejsce_adresow(bool /*z_zapasem*/)
 {
@@ -2367,7 +2480,7 @@ void przygotuj_terminal()
     const char* const nasz = std::setlocale(LC_CTYPE, nullptr);
     const std::string zapamietany = nasz != nullptr ? nasz : "C";
     std::string zestaw;
-    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    if (ustaw_locale_znakow() != nullptr) {
         zestaw = nl_langinfo(CODESET);
         cytaty_w_utf8 = zestaw == "UTF-8";
     } else {

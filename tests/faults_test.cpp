@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <locale.h>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -310,5 +314,97 @@ INSTANTIATE_TEST_SUITE_P(Limits, LargerLimit,
                              LimitPair{"data_1024_and_1500_kib", &RunOptions::data, rlim_t{1024} << 10,
                                        rlim_t{1500} << 10}),
                          [](const testing::TestParamInfo<LimitPair>& p) { return std::string(p.param.name); });
+
+// Under a limit on the address space, the C library maps a locale's whole
+// archive (3 MB for one locale) only where the limit leaves room for it:
+// taken from the store's room, 9,200 KiB stored nothing where 8,800 KiB
+// stored 270,080 numbers. In a sweep of limits, a larger one never stores
+// fewer, in a Polish locale and in the C locale, and where the C locale
+// stores a number, so does the Polish one. Where the machine has no Polish
+// locale, one is made for the test, in an archive of its own bound over the
+// system's.
+class LocaleSweep : public testing::Test {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+        if (under_loader()) {
+            GTEST_SKIP() << "the loader's own maps count against the limit";
+        }
+        if (locale_t here = newlocale(LC_CTYPE_MASK, polish, nullptr); here != nullptr) {
+            freelocale(here);
+            return;
+        }
+        if (const std::string why = why_no_private_mounts(); !why.empty()) {
+            GTEST_SKIP() << "no Polish locale, and none can be bound: " << why;
+        }
+        folder_ = testing::TempDir() + "locale." + std::to_string(getpid());
+        std::filesystem::create_directories(folder_ + "/usr/lib/locale");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const std::string prefix = "--prefix=" + folder_;
+            execlp("localedef", "localedef", prefix.c_str(), "-i", "pl_PL", "-f", "UTF-8", polish, nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!std::filesystem::exists(folder_ + "/usr/lib/locale/locale-archive")) {
+            GTEST_SKIP() << "localedef could not make " << polish;
+        }
+        binds_ = {{folder_ + "/usr/lib/locale", "/usr/lib/locale"}};
+    }
+
+    void TearDown() override
+    {
+        if (!folder_.empty()) {
+            std::error_code error;
+            std::filesystem::remove_all(folder_, error);
+        }
+    }
+
+    static constexpr const char* polish = "pl_PL.UTF-8";
+    std::string folder_;
+    std::vector<Bind> binds_;
+};
+
+TEST_F(LocaleSweep, MoreRoomNeverStoresFewer)
+{
+    // Every 400 KiB from near the program's floor, and every MiB around
+    // 94 MiB, where half of the slack kept beside the store first holds an
+    // archive of one locale.
+    std::vector<rlim_t> limits;
+    for (rlim_t kib = 7200; kib <= 12000; kib += 400) {
+        limits.push_back(kib);
+    }
+    for (rlim_t mib = 89; mib <= 101; ++mib) {
+        limits.push_back(mib << 10);
+    }
+    long before_c = 0;
+    long before_polish = 0;
+    for (const rlim_t kib : limits) {
+        // More than the limit holds.
+        const long fed = kib < 20000 ? 2'000'000 : 15'000'000;
+        const std::string input = numbers_file(fed, "1 1 1");
+        long stored[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const Outcome r = run_program("", {.locale = i == 0 ? "C" : polish,
+                                               .address_space = kib << 10,
+                                               .binds = i == 0 ? std::vector<Bind>{} : binds_,
+                                               .input_file = input});
+            ASSERT_EQ(r.signal, 0) << kib << " KiB: killed";
+            stored[i] = stored_count(r);
+            EXPECT_EQ(r.err, memory_ran_out(stored[i], fed)) << kib << " KiB";
+        }
+        RecordProperty("stored_" + std::to_string(kib) + "_kib",
+                       std::to_string(stored[0]) + " " + std::to_string(stored[1]));
+        EXPECT_GE(stored[0], before_c) << kib << " KiB, C locale";
+        EXPECT_GE(stored[1], before_polish) << kib << " KiB, " << polish;
+        EXPECT_TRUE(stored[0] == 0 || stored[1] > 0) << kib << " KiB: one number fits, as the C locale shows";
+        before_c = stored[0];
+        before_polish = stored[1];
+    }
+}
 
 } // namespace

@@ -250,6 +250,51 @@ TEST_F(MemoryCgroup, InACgroupNamespaceFindsItsOwnGroup)
     EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
 }
 
+// A container on cgroup v1 that mounted the hierarchy again in its cgroup
+// namespace: its group is the top that it sees, with no limit of its own,
+// and the limit is its parent's, hidden from it. Only memory.stat's
+// hierarchical limit shows it; v2 has no such figure, so a limit above the
+// namespace's top is one that the program cannot see there.
+class HiddenParent : public MemoryCgroup {
+protected:
+    void TearDown() override
+    {
+        for (int i = 0; !child_.empty() && rmdir(child_.c_str()) != 0 && errno == EBUSY && i < 100; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        MemoryCgroup::TearDown();
+    }
+
+    std::string child_;
+};
+
+TEST_F(HiddenParent, HoldsTheStoreOnCgroupV1)
+{
+    make(quarter_gib);
+    if (IsSkipped()) {
+        return;
+    }
+    if (!v1_) {
+        GTEST_SKIP() << "cgroup v2 shows no limit of a group above the namespace's top";
+    }
+    if (const std::string why = why_no_private_mounts(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    child_ = dir_ + "/container";
+    ASSERT_EQ(mkdir(child_.c_str(), 0755), 0) << child_ << ": " << std::strerror(errno);
+    const Outcome r = run_program("", {.cgroup = child_,
+                                       .cgroup_namespace = true,
+                                       .cgroup_mount_again = memory_hierarchy()->mount,
+                                       .cgroup_v1 = true,
+                                       .input_file = numbers_file(fed, "1000000 1 40000000")});
+    if (r.exit_code == 125) {
+        GTEST_SKIP() << r.err;
+    }
+    expect_answered(r);
+    EXPECT_GE(stored_count(r), sought);
+    EXPECT_LE(stored_count(r), slots_less(16 * mib)) << "the margin taken";
+}
+
 // Sibling cgroups beside the program's own, at its depth, and the program in
 // a cgroup namespace of its own whose file system was not mounted again: it
 // must find its group among them, read each cgroup.procs at most once (one
@@ -512,6 +557,102 @@ TEST_F(MemoryCgroup, MemoryHeldInATmpfsIsNotFree)
     EXPECT_LE(stored_count(r), slots_less(held + 16 * mib)) << "the tmpfs file counted as free";
 }
 
+// A file that the store reads and that cannot be read: the program is never
+// ended by it, never counts the figure as no limit, and the answers are
+// read. EIO is what a /proc that a failed lxcfs serves gives, and the memory
+// of a process at address 0, bound over the file, gives the same; ENODEV is
+// what a file of a removed cgroup gives, bound over the file and its group
+// then removed. A file of the program's own group is named without a
+// folder; where v1 and v2 name it apart, both are given, and v1's usage of
+// memory and swap together, which bounds the group too, goes with its usage.
+enum class Refusal { eio, enodev };
+
+struct UnreadableFile {
+    const char* name;
+    const char* v1_file;
+    const char* v2_file;
+    Refusal refusal;
+    rlim_t address_space = RLIM_INFINITY;
+};
+
+void PrintTo(const UnreadableFile& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class UnreadableFiles : public MemoryCgroup, public testing::WithParamInterface<UnreadableFile> {
+protected:
+    void TearDown() override
+    {
+        if (!removed_.empty()) {
+            rmdir(removed_.c_str());
+        }
+        MemoryCgroup::TearDown();
+    }
+
+    std::string removed_;
+};
+
+// Whether a process's mount namespace shows something mounted on a path.
+bool mounted(pid_t pid, const std::string& path)
+{
+    return contents("/proc/" + std::to_string(pid) + "/mountinfo").find(" " + path + " ") != std::string::npos;
+}
+
+TEST_P(UnreadableFiles, NeitherEndTheProgramNorLiftTheLimit)
+{
+    const UnreadableFile& f = GetParam();
+    make(32 * mib);
+    if (IsSkipped()) {
+        return;
+    }
+    if (const std::string why = why_no_private_mounts(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    std::vector<std::string> names = {v1_ ? f.v1_file : f.v2_file};
+    if (v1_ && names[0] == "memory.usage_in_bytes") {
+        names.emplace_back("memory.memsw.usage_in_bytes");
+    }
+    const auto over = [&](const std::string& name) { return name.starts_with('/') ? name : dir_ + "/" + name; };
+    RunOptions options{.address_space = f.address_space, .cgroup = dir_};
+    if (f.refusal == Refusal::enodev) {
+        removed_ = dir_ + "-removed";
+        ASSERT_EQ(mkdir(removed_.c_str(), 0755), 0) << removed_ << ": " << std::strerror(errno);
+    }
+    for (const std::string& name : names) {
+        options.binds.push_back({f.refusal == Refusal::eio ? "/proc/self/mem" : removed_ + "/" + name, over(name)});
+    }
+    if (f.refusal == Refusal::enodev) {
+        options.before_start = [&](pid_t pid) {
+            for (int i = 0; i < 1000 && !mounted(pid, over(names.back())); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            if (rmdir(removed_.c_str()) == 0) {
+                removed_.clear();
+            }
+        };
+    }
+    constexpr long given = 8'000'000;
+    options.input_file = numbers_file(given, "1000000 1 " + std::to_string(given));
+    const Outcome r = run_program("", options);
+    EXPECT_TRUE(removed_.empty()) << "the group whose file was bound could not be removed";
+    expect_answered(r, given);
+    EXPECT_LE(stored_count(r), slots()) << "the limit lifted";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnreadableFiles,
+    testing::Values(UnreadableFile{"meminfo_eio", "/proc/meminfo", "/proc/meminfo", Refusal::eio},
+                    UnreadableFile{"own_cgroup_list_eio", "/proc/self/cgroup", "/proc/self/cgroup", Refusal::eio},
+                    UnreadableFile{"mountinfo_eio", "/proc/self/mountinfo", "/proc/self/mountinfo", Refusal::eio},
+                    UnreadableFile{"status_eio_under_an_address_space_limit", "/proc/self/status", "/proc/self/status",
+                                   Refusal::eio, rlim_t{1} << 30},
+                    UnreadableFile{"usage_eio", "memory.usage_in_bytes", "memory.current", Refusal::eio},
+                    UnreadableFile{"usage_enodev", "memory.usage_in_bytes", "memory.current", Refusal::enodev},
+                    UnreadableFile{"limit_enodev", "memory.limit_in_bytes", "memory.max", Refusal::enodev},
+                    UnreadableFile{"stat_enodev", "memory.stat", "memory.stat", Refusal::enodev}),
+    [](const testing::TestParamInfo<UnreadableFile>& p) { return std::string(p.param.name); });
+
 // One item longer than the memory left is unreadable: like any unreadable
 // item it ends the list, and its line goes with it, but the answers after it
 // are read. 5 is stored before it; 5 is then sought in position 1. One that
@@ -757,6 +898,9 @@ struct Group {
     std::uint64_t file_cache = 0;
     // v2's memory.high, where there is one.
     const char* high = nullptr;
+    // v1's memory.stat: the limit that applies to the group, set at whatever
+    // level; the group's own limit when none is given.
+    const char* hierarchical = nullptr;
 };
 
 struct Layout {
@@ -886,9 +1030,11 @@ protected:
                 if (layout.v1) {
                     stat << "cache " << group.shmem + group.file_cache << "\nrss 0\nshmem " << group.shmem
                          << "\nactive_file " << half << "\ninactive_file " << group.file_cache - half
-                         << "\ntotal_cache " << group.shmem + group.file_cache << "\ntotal_rss 0\ntotal_shmem "
-                         << group.shmem << "\ntotal_active_file " << half << "\ntotal_inactive_file "
-                         << group.file_cache - half << '\n';
+                         << "\nhierarchical_memory_limit "
+                         << (group.hierarchical != nullptr ? group.hierarchical : group.limit) << "\ntotal_cache "
+                         << group.shmem + group.file_cache << "\ntotal_rss 0\ntotal_shmem " << group.shmem
+                         << "\ntotal_active_file " << half << "\ntotal_inactive_file " << group.file_cache - half
+                         << '\n';
                 } else {
                     stat << "anon 0\nfile " << group.shmem + group.file_cache << "\nkernel 0\nshmem " << group.shmem
                          << "\nactive_anon 0\ninactive_anon 0\nactive_file " << half << "\ninactive_file "
@@ -1069,6 +1215,18 @@ INSTANTIATE_TEST_SUITE_P(
                .groups = {{"", nullptr}, {"a", "201326592", 64 * mib, 32 * mib}},
                .own = "0::/a\n",
                .procs_in = "a",
+               .free = limited},
+        // A container on v1: its group is the top of the hierarchy that it
+        // sees, with no limit of its own; the limit is its parent's, hidden
+        // from it, which only memory.stat shows.
+        Layout{.name = "v1_container_limited_by_hidden_parent",
+               .meminfo = Meminfo::real,
+               .groups = {{"", v1_unlimited, 0, 0, nullptr, "134217728"}},
+               .v1 = true,
+               .mount = "/sys/fs/cgroup/memory",
+               .mount_root = "/docker/c0ffee",
+               .own = "4:memory:/docker/c0ffee\n0::/\n",
+               .procs_in = "",
                .free = limited},
         // The same in v1's terms.
         Layout{.name = "v1_tmpfs_is_not_free",

@@ -153,6 +153,14 @@ bool bind_all(const std::vector<Bind>& binds)
     if (options.cgroup_namespace && unshare(CLONE_NEWCGROUP) != 0) {
         refuse("cannot make a cgroup namespace");
     }
+    // The same hierarchy cannot be mounted on itself: the old mount goes first.
+    if (!options.cgroup_mount_again.empty() &&
+        ((options.binds.empty() && !mount_privately()) ||
+         umount2(options.cgroup_mount_again.c_str(), MNT_DETACH) != 0 ||
+         mount("cgroup", options.cgroup_mount_again.c_str(), options.cgroup_v1 ? "cgroup" : "cgroup2", 0,
+               options.cgroup_v1 ? "memory" : nullptr) != 0)) {
+        refuse("cannot mount the cgroup file system again");
+    }
     if (options.as_nobody && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
         refuse("cannot become nobody");
     }

@@ -49,6 +49,11 @@ struct RunOptions {
     // Then a cgroup namespace of its own, as in a container whose cgroup
     // file system was not mounted again: the program's cgroup reads as "/".
     bool cgroup_namespace = false;
+    // Then the memory hierarchy mounted here again, as a container mounts
+    // it, so that the program's cgroup is the top that it sees and the
+    // groups above it are hidden: v1's mounted with the memory controller.
+    std::string cgroup_mount_again{};
+    bool cgroup_v1 = false;
     // Then the program runs as user nobody, to whom a directory closed to
     // others stays closed, as it would to any user but root.
     bool as_nobody = false;
