@@ -319,7 +319,7 @@ std::string_view slowo_z(std::string_view tekst);
 std::uint64_t osiem_bajtow(const char* p);
 std::uint64_t nie_cyfry(std::uint64_t slowo);
 std::uint64_t wartosc_osmiu(std::uint64_t slowo);
-std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa);
+inline std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa);
 std::uint64_t iloczyn_128(std::uint64_t a, std::uint64_t b, std::uint64_t& dol);
 bool bity_eisel_lemire(std::uint64_t mantysa, int q, std::uint64_t& bity);
 std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba);
@@ -1073,8 +1073,9 @@ constexpr std::size_t do_konca_bufora = std::numeric_limits<std::size_t>::max();
 // Reads the digits at p into mantysa, after those it holds; how many, or
 // do_konca_bufora. Past 19 digits the mantissa wraps, and the caller leaves
 // the item to from_chars. The first byte that is no digit is the lowest set
-// bit of the mask: its position comes without a branch per byte.
-std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa)
+// bit of the mask: its position comes without a branch per byte. Inline, as
+// a call for each run of digits would cost more than the run.
+inline std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa)
 {
     std::size_t ile = 0;
     for (;;) {
