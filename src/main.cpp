@@ -1310,10 +1310,14 @@ std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba
     const int q = wykladnik - static_cast<int>(ulamkowych);
     const auto dlugosc = static_cast<std::size_t>(p - poczatek);
     if (jedno_zaokraglenie && mantysa <= (std::uint64_t{1} << 53U) && q >= -22 && q <= 22) {
-        // One of the two operations is by 1, exact: no branch on the sign of q.
-        const double wynik = static_cast<double>(mantysa) * dokladne_potegi[static_cast<std::size_t>(std::max(q, 0))] /
-                             dokladne_potegi[static_cast<std::size_t>(std::max(-q, 0))];
-        liczba = minus ? -wynik : wynik;
+        // The sign on the integer, by arithmetic: half the items are
+        // negative, at random, which a branch would mispredict. Converted
+        // as signed, one instruction where unsigned takes a branch. One of
+        // the two operations is by 1, exact: no branch on the sign of q.
+        const auto znak = static_cast<std::int64_t>(minus);
+        const std::int64_t calosc = (static_cast<std::int64_t>(mantysa) ^ -znak) + znak;
+        liczba = static_cast<double>(calosc) * dokladne_potegi[static_cast<std::size_t>(std::max(q, 0))] /
+                 dokladne_potegi[static_cast<std::size_t>(std::max(-q, 0))];
         return dlugosc;
     }
     std::uint64_t bity = 0;
@@ -1321,7 +1325,7 @@ std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba
         return dlugosc_prostej_liczby(tekst, liczba);
     }
     // The sign as a bit, so that no double operation takes part.
-    liczba = std::bit_cast<double>(bity | (minus ? std::uint64_t{1} << 63U : 0));
+    liczba = std::bit_cast<double>(bity | (std::uint64_t{minus} << 63U));
     return dlugosc;
 }
 
