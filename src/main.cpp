@@ -1127,19 +1127,23 @@ constexpr std::uint32_t bity_od(const std::array<std::uint32_t, konczyn>& x, int
 constexpr void gorne_bity(const std::array<std::uint32_t, konczyn>& x, std::uint64_t& gora, std::uint64_t& dol,
                           std::uint32_t& rozwiniecie)
 {
-    int najwyzszy = 32 * static_cast<int>(konczyn) - 1;
-    while (((x[static_cast<std::size_t>(najwyzszy / 32)] >> static_cast<unsigned>(najwyzszy % 32)) & 1U) == 0) {
-        --najwyzszy;
+    // The top limb, then its top bit: a loop over bits would exceed the
+    // steps that Clang allows a constant evaluation.
+    std::size_t i = konczyn - 1;
+    while (x[i] == 0) {
+        --i;
     }
-    const int od = najwyzszy - 127;
+    const int od = 32 * static_cast<int>(i) + 31 - std::countl_zero(x[i]) - 127;
     gora = (std::uint64_t{bity_od(x, od + 96)} << 32U) | bity_od(x, od + 64);
     dol = (std::uint64_t{bity_od(x, od + 32)} << 32U) | bity_od(x, od);
     rozwiniecie = bity_od(x, od - 32);
 }
 
-constexpr std::array<std::uint64_t, 2 * (najwieksza_potega - najmniejsza_potega + 1)> potegi_piatki_128()
+constexpr std::size_t poteg = najwieksza_potega - najmniejsza_potega + 1;
+
+constexpr std::array<std::uint64_t, 2 * poteg> potegi_piatki_128()
 {
-    std::array<std::uint64_t, 2 * (najwieksza_potega - najmniejsza_potega + 1)> tablica{};
+    std::array<std::uint64_t, 2 * poteg> tablica{};
     std::array<std::uint32_t, konczyn> x{};
     std::uint32_t rozwiniecie = 0;
     x[konczyn - 1] = 0x80000000U;
@@ -1150,7 +1154,7 @@ constexpr std::array<std::uint64_t, 2 * (najwieksza_potega - najmniejsza_potega 
             x[i] = static_cast<std::uint32_t>(dzielna / 5);
             reszta = dzielna % 5;
         }
-        const auto miejsce = static_cast<std::size_t>(2 * (-k - najmniejsza_potega));
+        const std::size_t miejsce = 2 * static_cast<std::size_t>(-k - najmniejsza_potega);
         gorne_bity(x, tablica[miejsce], tablica[miejsce + 1], rozwiniecie);
         if (k <= 27) {
             // The quotient's first 128 bits are all of it, and not exact: up.
@@ -1164,7 +1168,7 @@ constexpr std::array<std::uint64_t, 2 * (najwieksza_potega - najmniejsza_potega 
     x = {};
     x[0] = 1;
     for (int q = 0; q <= najwieksza_potega; ++q) {
-        const auto miejsce = static_cast<std::size_t>(2 * (q - najmniejsza_potega));
+        const std::size_t miejsce = 2 * static_cast<std::size_t>(q - najmniejsza_potega);
         gorne_bity(x, tablica[miejsce], tablica[miejsce + 1], rozwiniecie);
         std::uint64_t przeniesienie = 0;
         for (std::uint32_t& konczyna : x) {
@@ -1204,7 +1208,7 @@ bool bity_eisel_lemire(std::uint64_t mantysa, int q, std::uint64_t& bity)
 {
     const auto przesuniecie = static_cast<unsigned>(std::countl_zero(mantysa));
     mantysa <<= przesuniecie;
-    const auto miejsce = static_cast<std::size_t>(2 * (q - najmniejsza_potega));
+    const std::size_t miejsce = 2 * static_cast<std::size_t>(q - najmniejsza_potega);
     std::uint64_t dol = 0;
     std::uint64_t gora = iloczyn_128(mantysa, potegi_piatki[miejsce], dol);
     // Where the bits below the 55 that count are all ones, the next word of
