@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fast_float/fast_float.h>
@@ -86,7 +87,7 @@ int main(int argc, char* argv[])
     }
     std::ifstream file(argv[1], std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const int passes = argc > 2 ? std::atoi(argv[2]) : 15;
+    const int passes = argc > 2 ? static_cast<int>(std::strtol(argv[2], nullptr, 10)) : 15;
     const char* const names[] = {"reader", "from_chars", "public parser"};
     constexpr std::size_t kinds = std::size(names);
     std::vector<std::vector<double>> out(kinds, std::vector<double>(text.size() / 2 + 1));

@@ -118,9 +118,9 @@ std::string printed()
     const int precision = between(1, 17);
     const int style = static_cast<int>(below(3));
     if (style == 2 && std::fabs(value) < 1e25 && std::fabs(value) > 1e-25) {
-        std::snprintf(text, sizeof text, "%.*f", precision, value);
+        static_cast<void>(std::snprintf(text, sizeof text, "%.*f", precision, value));
     } else {
-        std::snprintf(text, sizeof text, style == 0 ? "%.*g" : "%.*e", precision, value);
+        static_cast<void>(std::snprintf(text, sizeof text, style == 0 ? "%.*g" : "%.*e", precision, value));
     }
     return text;
 }
@@ -140,9 +140,9 @@ std::string halfway()
         std::string product = text;
         for (int i = 0; i < power; ++i) {
             int carry = 0;
-            for (auto it = product.rbegin(); it != product.rend(); ++it) {
-                const int d = (*it - '0') * 2 + carry;
-                *it = static_cast<char>('0' + d % 10);
+            for (std::size_t j = product.size(); j-- > 0;) {
+                const int d = (product[j] - '0') * 2 + carry;
+                product[j] = static_cast<char>('0' + d % 10);
                 carry = d / 10;
             }
             if (carry > 0) {
@@ -244,8 +244,7 @@ constexpr std::string_view edges[] = {
     "-inf",
     "1,5",
     "1_000",
-    "\xef\xbb\xbf"
-    "1",
+    "\xef\xbb\xbf\x31",
     "12345678",
     "123456789",
     "1234567.8",
@@ -302,7 +301,7 @@ std::string shown(std::string_view text)
             out += c;
         } else {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            static_cast<void>(std::snprintf(escaped, sizeof escaped, "\\x%02x", byte));
             out += escaped;
         }
     }
