@@ -1271,9 +1271,14 @@ std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba
 {
     const char* const poczatek = tekst.data();
     const char* const koniec = poczatek + tekst.size();
+    if (tekst.empty()) {
+        return 0;
+    }
+    // The minus taken by arithmetic, not by a branch, which half the items,
+    // negative at random, would mispredict.
     const char* p = poczatek;
-    const bool minus = p != koniec && *p == '-';
-    p += minus ? 1 : 0;
+    const bool minus = *p == '-';
+    p += static_cast<std::size_t>(minus);
     std::uint64_t mantysa = 0;
     const std::size_t calkowitych = czytaj_cyfry(p, koniec, mantysa);
     if (calkowitych == do_konca_bufora) {
