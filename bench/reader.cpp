@@ -34,9 +34,12 @@ bool white(char c)
 }
 
 // One pass: the count numbers before the closing zero into out, as the
-// program's bulk read stores them; the numbers read.
+// program's bulk read stores them; the numbers read. Flattened, so that each
+// reader is inlined here as the program's one call of its reader is inlined
+// into its bulk read (here the program's reader has two callers, which GCC
+// would not inline); std::from_chars lives in the shared library either way.
 template <typename Read>
-std::size_t pass(const std::string& text, std::size_t count, std::vector<double>& out, Read read)
+[[gnu::flatten]] std::size_t pass(const std::string& text, std::size_t count, std::vector<double>& out, Read read)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
