@@ -319,7 +319,7 @@ std::string_view slowo_z(std::string_view tekst);
 std::uint64_t osiem_bajtow(const char* p);
 std::uint64_t nie_cyfry(std::uint64_t slowo);
 std::uint64_t wartosc_osmiu(std::uint64_t slowo);
-inline std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa);
+inline std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa, char& za);
 std::uint64_t iloczyn_128(std::uint64_t a, std::uint64_t b, std::uint64_t& dol);
 bool bity_eisel_lemire(std::uint64_t mantysa, int q, std::uint64_t& bity);
 std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba);
@@ -1075,7 +1075,7 @@ constexpr std::size_t do_konca_bufora = std::numeric_limits<std::size_t>::max();
 // the item to from_chars. The first byte that is no digit is the lowest set
 // bit of the mask: its position comes without a branch per byte. Inline, as
 // a call for each run of digits would cost more than the run.
-inline std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa)
+inline std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa, char& za)
 {
     std::size_t ile = 0;
     for (;;) {
@@ -1095,6 +1095,9 @@ inline std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_
         // count as leading zeros. Two shifts, as one of 64 bits is undefined.
         const std::uint64_t cyfry = ((slowo & 0x0f0f0f0f0f0f0f0fU) << (56U - 8U * cyfr)) << 8U;
         mantysa = mantysa * potegi_dziesieciu[cyfr] + wartosc_osmiu(cyfry);
+        // The byte after the digits, from the word at hand: a load from p
+        // would wait for p, and the next item's start waits for it.
+        za = static_cast<char>(slowo >> (8U * cyfr));
         p += cyfr;
         return ile + cyfr;
     }
@@ -1280,14 +1283,15 @@ std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba
     const bool minus = *p == '-';
     p += static_cast<std::size_t>(minus);
     std::uint64_t mantysa = 0;
-    const std::size_t calkowitych = czytaj_cyfry(p, koniec, mantysa);
+    char za = 0;
+    const std::size_t calkowitych = czytaj_cyfry(p, koniec, mantysa, za);
     if (calkowitych == do_konca_bufora) {
         return dlugosc_prostej_liczby(tekst, liczba);
     }
     // The fraction is read whether or not a point came: without one no digit
     // follows, and a whole number costs no mispredicted branch.
-    p += *p == '.' ? 1 : 0;
-    const std::size_t ulamkowych = czytaj_cyfry(p, koniec, mantysa);
+    p += za == '.' ? 1 : 0;
+    const std::size_t ulamkowych = czytaj_cyfry(p, koniec, mantysa, za);
     if (ulamkowych == do_konca_bufora) {
         return dlugosc_prostej_liczby(tekst, liczba);
     }
@@ -1298,7 +1302,7 @@ std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba
         return dlugosc_prostej_liczby(tekst, liczba);
     }
     int wykladnik = 0;
-    if (p != koniec && (*p == 'e' || *p == 'E')) {
+    if (za == 'e' || za == 'E') {
         const char* w = p + 1;
         const bool ujemny = w != koniec && *w == '-';
         w += w != koniec && (*w == '-' || *w == '+') ? 1 : 0;
@@ -1312,8 +1316,12 @@ std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba
         }
         wykladnik = ujemny ? -wykladnik : wykladnik;
         p = w;
+        if (p == koniec) {
+            return 0;
+        }
+        za = *p;
     }
-    if (p == koniec || !bialy(*p) || mantysa == 0) {
+    if (!bialy(za) || mantysa == 0) {
         return 0;
     }
     const int q = wykladnik - static_cast<int>(ulamkowych);
