@@ -1,8 +1,13 @@
 // Baseline: the same job with nothing spared. read() in 1 MiB blocks into one
 // buffer, std::from_chars per item, a store reserved up front as address space
 // and advised as transparent huge pages, so that few of its pages fault.
+// Built with PUBLIC_PARSER, the public parser of Debian's libfast-float-dev
+// reads the items instead of std::from_chars.
 #include <algorithm>
 #include <charconv>
+#ifdef PUBLIC_PARSER
+#include <fast_float/fast_float.h>
+#endif
 #include <cstdio>
 #include <cstring>
 #include <sys/mman.h>
@@ -38,7 +43,11 @@ bool next(double& value)
         }
         const char* stop = static_cast<const char*>(std::memchr(buffer + begin, '\n', end - begin));
         if (stop != nullptr || done) {
+#ifdef PUBLIC_PARSER
+            const auto [ptr, ec] = fast_float::from_chars(buffer + begin, stop != nullptr ? stop : buffer + end, value);
+#else
             const auto [ptr, ec] = std::from_chars(buffer + begin, stop != nullptr ? stop : buffer + end, value);
+#endif
             if (ec != std::errc{}) {
                 return false;
             }

@@ -2,7 +2,10 @@
 // of their positions, in order, for a whole number.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -323,6 +326,15 @@ std::optional<double> wartosc(std::string_view tekst);
 std::size_t dlugosc_prostej_liczby(std::string_view tekst, double& liczba);
 void wczytaj_proste();
 std::string_view slowo_z(std::string_view tekst);
+
+// The plain numbers read a word at a time.
+std::uint64_t osiem_bajtow(const char* p);
+std::uint64_t nie_cyfry(std::uint64_t slowo);
+std::uint64_t wartosc_osmiu(std::uint64_t slowo);
+inline std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa, char& za);
+std::uint64_t iloczyn_128(std::uint64_t a, std::uint64_t b, std::uint64_t& dol);
+bool bity_eisel_lemire(std::uint64_t mantysa, int q, std::uint64_t& bity);
+std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba);
 
 // The reader.
 std::size_t rozmiar_odczytu();
@@ -854,7 +866,7 @@ void wczytaj_proste()
             ++p;
         }
         double liczba = 0;
-        const std::size_t dlugosc = dlugosc_prostej_liczby({p, static_cast<std::size_t>(koniec - p)}, liczba);
+        const std::size_t dlugosc = dlugosc_prostej_liczby_szybko({p, static_cast<std::size_t>(koniec - p)}, liczba);
         if (dlugosc == 0) {
             break;
         }
@@ -870,6 +882,337 @@ void wczytaj_proste()
 std::string_view slowo_z(std::string_view tekst)
 {
     return tekst.substr(0, static_cast<std::size_t>(std::find_if(tekst.begin(), tekst.end(), bialy) - tekst.begin()));
+}
+
+// The plain numbers read a word at a time.
+//
+// The same items, the same ends and the same doubles as dlugosc_prostej_liczby,
+// which stays the reference and reads whatever this reader does not decide.
+// Finding an item's end a byte at a time costs a mispredicted branch per item,
+// whose length is random; eight bytes are tested at once instead.
+
+// The host's byte order, for the masks below: the first byte of the text is
+// the lowest of a word only where the order is little-endian.
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+
+// Eight bytes of text as one word, its first byte the lowest; memcpy, as the
+// text has no alignment, and compilers make it one load.
+std::uint64_t osiem_bajtow(const char* p)
+{
+    std::uint64_t slowo = 0;
+    std::memcpy(&slowo, p, sizeof slowo);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t odwrocone = 0;
+        for (int i = 0; i < 8; ++i) {
+            odwrocone = (odwrocone << 8U) | ((slowo >> (8 * i)) & 0xffU);
+        }
+        slowo = odwrocone;
+    }
+    return slowo;
+}
+
+// The top bit of each byte that is no digit. Xor with '0' leaves the digits
+// 0 to 9; a byte from 10 to 127 plus 0x76 reaches the top bit, one above 127
+// has it, and the addition on the low seven bits cannot carry into the next
+// byte, so no byte's answer depends on another's.
+std::uint64_t nie_cyfry(std::uint64_t slowo)
+{
+    constexpr std::uint64_t bajty = 0x0101010101010101U;
+    const std::uint64_t x = slowo ^ (bajty * '0');
+    return (((x & (bajty * 0x7fU)) + bajty * 0x76U) | x) & (bajty * 0x80U);
+}
+
+// The value of eight digits, first byte most significant, in three
+// multiplications instead of eight: neighbouring digits are paired, then the
+// four pairs are weighed in two products of two lanes each.
+std::uint64_t wartosc_osmiu(std::uint64_t slowo)
+{
+    std::uint64_t x = slowo & 0x0f0f0f0f0f0f0f0fU;
+    x = x * 10 + (x >> 8U);
+    constexpr std::uint64_t pary = 0x000000ff000000ffU;
+    return ((x & pary) * (100 + (1000000ULL << 32U)) + ((x >> 16U) & pary) * (1 + (10000ULL << 32U))) >> 32U;
+}
+
+constexpr std::uint64_t potegi_dziesieciu[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The marker for a digit run that reaches the last eight bytes of the
+// buffer, where no word can be read: from_chars reads that item.
+constexpr std::size_t do_konca_bufora = std::numeric_limits<std::size_t>::max();
+
+// Reads the digits at p into mantysa, after those it holds; how many, or
+// do_konca_bufora. Past 19 digits the mantissa wraps, and the caller leaves
+// the item to from_chars. The first byte that is no digit is the lowest set
+// bit of the mask: its position comes without a branch per byte. Inline, as
+// a call for each run of digits would cost more than the run.
+inline std::size_t czytaj_cyfry(const char*& p, const char* koniec, std::uint64_t& mantysa, char& za)
+{
+    std::size_t ile = 0;
+    for (;;) {
+        if (koniec - p < 8) {
+            return do_konca_bufora;
+        }
+        const std::uint64_t slowo = osiem_bajtow(p);
+        const std::uint64_t inne = nie_cyfry(slowo);
+        if (inne == 0) {
+            mantysa = mantysa * potegi_dziesieciu[8] + wartosc_osmiu(slowo);
+            p += 8;
+            ile += 8;
+            continue;
+        }
+        const auto cyfr = static_cast<unsigned>(std::countr_zero(inne)) / 8U;
+        // The digits moved to the top of the word: the bytes shifted in
+        // count as leading zeros. Two shifts, as one of 64 bits is undefined.
+        const std::uint64_t cyfry = ((slowo & 0x0f0f0f0f0f0f0f0fU) << (56U - 8U * cyfr)) << 8U;
+        mantysa = mantysa * potegi_dziesieciu[cyfr] + wartosc_osmiu(cyfry);
+        // The byte after the digits, from the word at hand: a load from p
+        // would wait for p, and the next item's start waits for it.
+        za = static_cast<char>(slowo >> (8U * cyfr));
+        p += cyfr;
+        return ile + cyfr;
+    }
+}
+
+// The 128-bit products of the powers of five that the exponent scales by,
+// from 5^-342 to 5^308: for 5^q, q >= 0, its top 128 bits; for q < 0, the top
+// 128 bits of 1 / 5^-q, rounded up where 5^-q < 2^64 (so that the product is
+// exact enough for a tie to show), else cut. Worked out by the compiler on
+// numbers of 36 32-bit limbs: 5^q by multiplying by five, 2^1151 / 5^k by
+// dividing by five, which keeps the floor exact.
+constexpr int najmniejsza_potega = -342;
+constexpr int najwieksza_potega = 308;
+constexpr std::size_t konczyn = 36;
+
+// The 32 bits of x from bit od up, od also below 0 or past the top.
+constexpr std::uint32_t bity_od(const std::array<std::uint32_t, konczyn>& x, int od)
+{
+    const int i = od >= 0 ? od / 32 : -((31 - od) / 32);
+    const auto przesuniecie = static_cast<unsigned>(od - 32 * i);
+    const auto konczyna = [&](int j) -> std::uint64_t {
+        return j >= 0 && j < static_cast<int>(konczyn) ? x[static_cast<std::size_t>(j)] : 0;
+    };
+    return static_cast<std::uint32_t>((konczyna(i) | (konczyna(i + 1) << 32U)) >> przesuniecie);
+}
+
+// The top 128 bits of x, its highest set bit first, as two words; with
+// rozwiniecie the 32 bits below them too, which tell whether a carry from
+// below could reach them.
+constexpr void gorne_bity(const std::array<std::uint32_t, konczyn>& x, std::uint64_t& gora, std::uint64_t& dol,
+                          std::uint32_t& rozwiniecie)
+{
+    // The top limb, then its top bit: a loop over bits would exceed the
+    // steps that Clang allows a constant evaluation.
+    std::size_t i = konczyn - 1;
+    while (x[i] == 0) {
+        --i;
+    }
+    const int od = 32 * static_cast<int>(i) + 31 - std::countl_zero(x[i]) - 127;
+    gora = (std::uint64_t{bity_od(x, od + 96)} << 32U) | bity_od(x, od + 64);
+    dol = (std::uint64_t{bity_od(x, od + 32)} << 32U) | bity_od(x, od);
+    rozwiniecie = bity_od(x, od - 32);
+}
+
+constexpr std::size_t poteg = najwieksza_potega - najmniejsza_potega + 1;
+
+constexpr std::array<std::uint64_t, 2 * poteg> potegi_piatki_128()
+{
+    std::array<std::uint64_t, 2 * poteg> tablica{};
+    std::array<std::uint32_t, konczyn> x{};
+    std::uint32_t rozwiniecie = 0;
+    x[konczyn - 1] = 0x80000000U;
+    for (int k = 1; k <= -najmniejsza_potega; ++k) {
+        std::uint64_t reszta = 0;
+        for (std::size_t i = konczyn; i-- > 0;) {
+            const std::uint64_t dzielna = (reszta << 32U) | x[i];
+            x[i] = static_cast<std::uint32_t>(dzielna / 5);
+            reszta = dzielna % 5;
+        }
+        const std::size_t miejsce = 2 * static_cast<std::size_t>(-k - najmniejsza_potega);
+        gorne_bity(x, tablica[miejsce], tablica[miejsce + 1], rozwiniecie);
+        if (k <= 27) {
+            // The quotient's first 128 bits are all of it, and not exact: up.
+            tablica[miejsce + 1] += 1;
+            tablica[miejsce] += tablica[miejsce + 1] == 0 ? 1 : 0;
+        } else if (rozwiniecie == 0xffffffffU) {
+            // A carry from the bits below could change the top ones.
+            return {};
+        }
+    }
+    x = {};
+    x[0] = 1;
+    for (int q = 0; q <= najwieksza_potega; ++q) {
+        const std::size_t miejsce = 2 * static_cast<std::size_t>(q - najmniejsza_potega);
+        gorne_bity(x, tablica[miejsce], tablica[miejsce + 1], rozwiniecie);
+        std::uint64_t przeniesienie = 0;
+        for (std::uint32_t& konczyna : x) {
+            const std::uint64_t iloczyn = std::uint64_t{konczyna} * 5 + przeniesienie;
+            konczyna = static_cast<std::uint32_t>(iloczyn);
+            przeniesienie = iloczyn >> 32U;
+        }
+    }
+    return tablica;
+}
+constexpr auto potegi_piatki = potegi_piatki_128();
+static_assert(potegi_piatki.back() != 0, "each power's top bits are known");
+
+// The 128-bit product of two words, high word returned, from four 32-bit
+// products: standard C++ has no wider integer, and 32-bit hosts no wider
+// multiplication anyway.
+std::uint64_t iloczyn_128(std::uint64_t a, std::uint64_t b, std::uint64_t& dol)
+{
+    const std::uint64_t a0 = a & 0xffffffffU;
+    const std::uint64_t a1 = a >> 32U;
+    const std::uint64_t b0 = b & 0xffffffffU;
+    const std::uint64_t b1 = b >> 32U;
+    const std::uint64_t p00 = a0 * b0;
+    const std::uint64_t p01 = a0 * b1;
+    const std::uint64_t p10 = a1 * b0;
+    const std::uint64_t srodek = (p00 >> 32U) + (p01 & 0xffffffffU) + (p10 & 0xffffffffU);
+    dol = (srodek << 32U) | (p00 & 0xffffffffU);
+    return a1 * b1 + (p01 >> 32U) + (p10 >> 32U) + (srodek >> 32U);
+}
+
+// The bits of the double nearest to mantysa * 10^q, by the Eisel-Lemire
+// method, integers only; false where it does not decide: a possible exact
+// tie, a product too close to call with 128 bits, a result that is
+// subnormal, zero or infinite (from_chars says those are out of range).
+// mantysa is not 0 and q lies within the table.
+bool bity_eisel_lemire(std::uint64_t mantysa, int q, std::uint64_t& bity)
+{
+    const auto przesuniecie = static_cast<unsigned>(std::countl_zero(mantysa));
+    mantysa <<= przesuniecie;
+    const std::size_t miejsce = 2 * static_cast<std::size_t>(q - najmniejsza_potega);
+    std::uint64_t dol = 0;
+    std::uint64_t gora = iloczyn_128(mantysa, potegi_piatki[miejsce], dol);
+    // Where the bits below the 55 that count are all ones, the next word of
+    // the power may carry into them.
+    if ((gora & 0x1ffU) == 0x1ffU) {
+        std::uint64_t nizej = 0;
+        const std::uint64_t drugi = iloczyn_128(mantysa, potegi_piatki[miejsce + 1], nizej);
+        dol += drugi;
+        gora += dol < drugi ? 1 : 0;
+    }
+    if (dol == ~std::uint64_t{0}) {
+        return false;
+    }
+    const auto gorny_bit = static_cast<unsigned>(gora >> 63U);
+    std::uint64_t znaczace = gora >> (gorny_bit + 9U);
+    // floor(q * log2(10)) by a fixed-point product, exact over the table.
+    const int wykladnik =
+        ((217706 * q) >> 16) + 63 + static_cast<int>(gorny_bit) - static_cast<int>(przesuniecie) + 1023;
+    if (wykladnik <= 0) {
+        return false;
+    }
+    // An exact product halfway between two doubles: from_chars breaks the tie.
+    if (dol <= 1 && q >= -4 && q <= 23 && (znaczace & 3U) == 1 && (znaczace << (gorny_bit + 9U)) == gora) {
+        return false;
+    }
+    znaczace = (znaczace + (znaczace & 1U)) >> 1U;
+    int wykladnik_wyniku = wykladnik;
+    if (znaczace >= (std::uint64_t{2} << 52U)) {
+        znaczace = std::uint64_t{1} << 52U;
+        ++wykladnik_wyniku;
+    }
+    if (wykladnik_wyniku >= 0x7ff) {
+        return false;
+    }
+    bity = (znaczace & ~(std::uint64_t{1} << 52U)) | (static_cast<std::uint64_t>(wykladnik_wyniku) << 52U);
+    return true;
+}
+
+// Whether a double operation rounds once, to the double: not so on the x87
+// of 32-bit x86 without SSE2, which rounds to 64 bits first and may round
+// twice. There the integer method alone reads every number.
+constexpr bool jedno_zaokraglenie = FLT_EVAL_METHOD == 0;
+
+// The powers of ten that a double holds exactly, for Clinger's fast path:
+// a mantissa of at most 53 bits times or over one of them is one exact
+// operation, rounded once.
+constexpr std::array<double, 23> dokladne_potegi = [] {
+    std::array<double, 23> potegi{};
+    double potega = 1;
+    for (double& p : potegi) {
+        p = potega;
+        potega *= 10;
+    }
+    return potegi;
+}();
+
+// What dlugosc_prostej_liczby gives, found a word at a time: a minus, up to
+// 19 digits with at most one point, an exponent, then white space.
+std::size_t dlugosc_prostej_liczby_szybko(std::string_view tekst, double& liczba)
+{
+    const char* const poczatek = tekst.data();
+    const char* const koniec = poczatek + tekst.size();
+    if (tekst.empty()) {
+        return 0;
+    }
+    // The minus taken by arithmetic, not by a branch, which half the items,
+    // negative at random, would mispredict.
+    const char* p = poczatek;
+    const bool minus = *p == '-';
+    p += static_cast<std::size_t>(minus);
+    std::uint64_t mantysa = 0;
+    char za = 0;
+    const std::size_t calkowitych = czytaj_cyfry(p, koniec, mantysa, za);
+    if (calkowitych == do_konca_bufora) {
+        return dlugosc_prostej_liczby(tekst, liczba);
+    }
+    // The fraction is read whether or not a point came: without one no digit
+    // follows, and a whole number costs no mispredicted branch.
+    p += za == '.' ? 1 : 0;
+    const std::size_t ulamkowych = czytaj_cyfry(p, koniec, mantysa, za);
+    if (ulamkowych == do_konca_bufora) {
+        return dlugosc_prostej_liczby(tekst, liczba);
+    }
+    if (calkowitych + ulamkowych == 0) {
+        return 0;
+    }
+    if (calkowitych + ulamkowych > 19) {
+        return dlugosc_prostej_liczby(tekst, liczba);
+    }
+    int wykladnik = 0;
+    if (za == 'e' || za == 'E') {
+        const char* w = p + 1;
+        const bool ujemny = w != koniec && *w == '-';
+        w += w != koniec && (*w == '-' || *w == '+') ? 1 : 0;
+        if (w == koniec || *w < '0' || *w > '9') {
+            return 0;
+        }
+        // Far beyond the table's range an exponent stops growing: such an
+        // item goes to from_chars, which says it is out of range.
+        for (; w != koniec && *w >= '0' && *w <= '9'; ++w) {
+            wykladnik = wykladnik < 100000 ? wykladnik * 10 + (*w - '0') : wykladnik;
+        }
+        wykladnik = ujemny ? -wykladnik : wykladnik;
+        p = w;
+        if (p == koniec) {
+            return 0;
+        }
+        za = *p;
+    }
+    if (!bialy(za) || mantysa == 0) {
+        return 0;
+    }
+    const int q = wykladnik - static_cast<int>(ulamkowych);
+    const auto dlugosc = static_cast<std::size_t>(p - poczatek);
+    if (jedno_zaokraglenie && mantysa <= (std::uint64_t{1} << 53U) && q >= -22 && q <= 22) {
+        // The sign on the integer, by arithmetic: half the items are
+        // negative, at random, which a branch would mispredict. Converted
+        // as signed, one instruction where unsigned takes a branch. One of
+        // the two operations is by 1, exact: no branch on the sign of q.
+        const auto znak = static_cast<std::int64_t>(minus);
+        const std::int64_t calosc = (static_cast<std::int64_t>(mantysa) ^ -znak) + znak;
+        liczba = static_cast<double>(calosc) * dokladne_potegi[static_cast<std::size_t>(std::max(q, 0))] /
+                 dokladne_potegi[static_cast<std::size_t>(std::max(-q, 0))];
+        return dlugosc;
+    }
+    std::uint64_t bity = 0;
+    if (q < najmniejsza_potega || q > najwieksza_potega || !bity_eisel_lemire(mantysa, q, bity)) {
+        return dlugosc_prostej_liczby(tekst, liczba);
+    }
+    // The sign as a bit, so that no double operation takes part.
+    liczba = std::bit_cast<double>(bity | (std::uint64_t{minus} << 63U));
+    return dlugosc;
 }
 
 // The reader behind std::cin.
