@@ -115,12 +115,13 @@ StanMagazynu magazyn;
 
 // What the output side knows: whether the dialogue's last line may still be
 // open on the screen, how many of the user's Enters the reader had seen when
-// it was written, whether standard output failed, and the exit status that
-// what was said calls for.
+// it was written, whether standard output or standard error failed, and the
+// exit status that what was said calls for.
 struct StanWyjscia {
     bool wiersz_otwarty = false;
     std::uint64_t entery_przy_pisaniu = 0;
     bool zawiodlo = false;
+    bool bledy_zawiodly = false;
     int kod = 0;
 };
 StanWyjscia stan_wyjscia;
@@ -239,7 +240,7 @@ std::optional<Przod> przod;
 // terminal is put back before the signal acts. SIGIO is SIGPOLL on some systems and ignored by
 // default on others; either way it acts as it would have.
 constexpr int przerwania[] = {
-    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
 #ifdef SIGIO
     SIGIO,
 #endif
@@ -251,11 +252,11 @@ constexpr int przerwania[] = {
 #endif
 };
 
-// The signals whose default ends the program at once, as a write to a reader
-// gone or a fault does, or as kill may send: they cannot wait for the pipe,
-// so their handler puts the terminal back itself and lets them act.
+// The signals whose default ends the program at once, as a fault does, or as
+// kill may send: they cannot wait for the pipe, so their handler puts the
+// terminal back itself and lets them act.
 constexpr int natychmiastowe[] = {
-    SIGPIPE,   SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP,
+    SIGABRT,   SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
@@ -384,7 +385,8 @@ void oddaj_adresy(void* blok, std::size_t bajty);
 bool udostepnij(void* od, std::size_t bajty);
 std::size_t adresy_magazynu();
 void przygotuj_terminal();
-void przywroc_sigpipe();
+void zignoruj_sygnaly_strumieni();
+void zakoncz_jak_filtr();
 int zapisz_calosc(int deskryptor, std::string_view tekst);
 Odczyt odczytaj(char* dokad, std::size_t ile);
 bool czeka_na_odczyt();
@@ -396,7 +398,7 @@ int main(int argc, char* argv[])
     // Given back at the end, as the streams outlive the buffers.
     std::streambuf* const konsola = std::cout.rdbuf(&wyjscie);
     przygotuj_terminal();
-    przywroc_sigpipe();
+    zignoruj_sygnaly_strumieni();
     if (!tylko_dialog(argc, argv)) {
         const int kod = status_po_argumentach(argc, argv);
         std::cout.rdbuf(konsola);
@@ -487,6 +489,7 @@ std::string powod(int blad)
     static constexpr Powod znane[] = {
         {ENOSPC, "brak miejsca na urzadzeniu"},
         {EPIPE, "odbiorca zamknal potok"},
+        {EFBIG, "przekroczony dopuszczalny rozmiar pliku"},
         {EBADF, "deskryptor zamkniety lub bledny"},
         {EISDIR, "to jest katalog"},
         {EIO, "blad wejscia-wyjscia"},
@@ -514,7 +517,8 @@ void pisz(std::string_view tekst)
 // Sends what the dialogue has written so far. A reader that went away ends
 // the program as it ends any filter, by SIGPIPE where there is one;
 // otherwise (Windows, or SIGPIPE blocked by whoever started the program)
-// quietly with status 1.
+// quietly with status 1. Any other failure is said, and nothing more of the
+// dialogue is sent.
 void oproznij_wyjscie()
 {
     const std::string_view tekst = wyjscie.view();
@@ -529,6 +533,7 @@ void oproznij_wyjscie()
     }
     stan_wyjscia.zawiodlo = true;
     if (blad == EPIPE) {
+        zakoncz_jak_filtr();
         stan_wyjscia.kod = 1;
     } else {
         napisz_komunikat("blad zapisu na standardowe wyjscie: " + powod(blad));
@@ -555,13 +560,17 @@ void powiedz(std::string_view tekst)
 }
 
 // The message's line itself, for powiedz and for a failure to send the
-// dialogue, after which nothing more of it is sent.
+// dialogue, after which nothing more of it is sent. Standard error that
+// failed once, whose reader went away or whose file reached its limit, is
+// not written again: there is nowhere to say that, and the dialogue goes on.
 void napisz_komunikat(std::string_view tekst)
 {
     std::string linia = wiersz_do_zamkniecia() ? "\nwyszukiwanie: " : "wyszukiwanie: ";
     linia += tekst;
     linia += '\n';
-    static_cast<void>(zapisz_calosc(2, linia));
+    if (!stan_wyjscia.bledy_zawiodly) {
+        stan_wyjscia.bledy_zawiodly = zapisz_calosc(2, linia) != 0;
+    }
     stan_wyjscia.wiersz_otwarty = false;
     stan_wyjscia.kod = std::max(stan_wyjscia.kod, 1);
 }
@@ -2267,12 +2276,25 @@ void przygotuj_terminal()
 #endif
 }
 
-// A reader that goes away ends the program by SIGPIPE, as it ends every
-// filter, even where whoever started it ignored the signal; Windows has none.
-void przywroc_sigpipe()
+// A stream's failure is the error that the write returns, never a signal:
+// a file that reaches its size limit, or standard error whose reader went
+// away, must not end the dialogue. Windows has neither signal.
+void zignoruj_sygnaly_strumieni()
+{
+#ifndef _WIN32
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+#endif
+}
+
+// Standard output's reader went away: the program ends as every filter does,
+// by SIGPIPE, even where whoever started it ignored the signal. It returns
+// where the signal is blocked, and on Windows.
+void zakoncz_jak_filtr()
 {
 #ifndef _WIN32
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+    static_cast<void>(raise(SIGPIPE));
 #endif
 }
 

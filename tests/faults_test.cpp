@@ -291,4 +291,49 @@ INSTANTIATE_TEST_SUITE_P(Limits, LargerLimit,
                                        rlim_t{1500} << 10}),
                          [](const testing::TestParamInfo<LimitPair>& p) { return std::string(p.param.name); });
 
+// A stream that fails: only standard output's reader going away ends the
+// program, by SIGPIPE, as it ends every filter. Any other failed write is
+// said where it still can be, the status is 1, and the dialogue goes on on
+// standard output: a file that reaches its size limit, on either stream, and
+// standard error whose reader went away, are no signal that ends it.
+struct Stream {
+    const char* name;
+    Stdout out_to;
+    Stderr err_to;
+    rlim_t file_size;
+    std::string input;
+    std::string out;
+    std::string err;
+};
+
+const std::string answer_x = "wyszukiwanie: odpowiedz \"x\" na \"Podaj liczbe do wyszukania\" nie jest liczba "
+                             "calkowita; przyjeto 0\n";
+
+const Stream streams[] = {
+    {"error_reader_gone", Stdout::pipe, Stderr::reader_gone, RLIM_INFINITY, "4 7 0\nx y 2\n", dialogue(2, 0), ""},
+    // Two messages, of which the first fills the file: the second is not tried.
+    {"error_file_reaches_its_limit", Stdout::pipe, Stderr::file, 30, "4 7 0\nx y 2\n", dialogue(2, 0),
+     answer_x.substr(0, 30)},
+    {"output_file_reaches_its_limit", Stdout::file, Stderr::pipe, 50, "4 7 0\n7 1 2\n", dialogue(2, 2).substr(0, 50),
+     "wyszukiwanie: blad zapisu na standardowe wyjscie: przekroczony dopuszczalny rozmiar pliku\n"},
+};
+
+class Streams : public testing::TestWithParam<Stream> {};
+
+TEST_P(Streams, FailedWriteIsSaidAndTheDialogueGoesOn)
+{
+    const Stream& s = GetParam();
+    if (s.file_size != RLIM_INFINITY && under_wine()) {
+        GTEST_SKIP() << "Wine's own files count against the limit";
+    }
+    const Outcome r = run_program(s.input, {.stdout_to = s.out_to, .stderr_to = s.err_to, .file_size = s.file_size});
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, s.out);
+    EXPECT_EQ(r.err, s.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Streams, testing::ValuesIn(streams),
+                         [](const testing::TestParamInfo<Stream>& p) { return std::string(p.param.name); });
+
 } // namespace

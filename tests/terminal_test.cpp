@@ -435,7 +435,6 @@ const Interrupt interrupts[] = {
     {"sigvtalrm", SIGVTALRM, false},
     {"sigprof", SIGPROF, false},
     {"sigxcpu", SIGXCPU, false},
-    {"sigxfsz", SIGXFSZ, false},
 #ifdef SIGIO
     {"sigio", SIGIO, false},
 #endif
@@ -444,8 +443,7 @@ const Interrupt interrupts[] = {
 #endif
     {"sigrtmin", SIGRTMIN, false},
     {"sigrtmax", SIGRTMAX, false},
-    // Those that act at once: a write to a reader gone, faults, or kill.
-    {"sigpipe", SIGPIPE, false},
+    // Those that act at once: faults, or kill.
     {"sigabrt", SIGABRT, false},
     {"sigbus", SIGBUS, false},
     {"sigfpe", SIGFPE, false},
@@ -460,6 +458,21 @@ const Interrupt interrupts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalInterrupt, testing::ValuesIn(interrupts),
                          [](const testing::TestParamInfo<Interrupt>& p) { return std::string(p.param.name); });
+
+// SIGPIPE and SIGXFSZ stand for a stream's failure, which the program takes
+// as the error that the write returns: sent to it, they leave the pause waiting.
+TEST_F(Terminal, StreamSignalsLeaveThePauseWaiting)
+{
+    run_to_pause();
+    kill(pid_, SIGPIPE);
+    kill(pid_, SIGXFSZ);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "a stream's signal ended the pause";
+    type("x");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+}
 
 // Ctrl-D at a prompt on a terminal ends the input for good: the prompts that
 // follow take no more lines, and only the pause waits for a key.
