@@ -35,6 +35,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -235,12 +236,13 @@ std::optional<Przod> przod;
 
 #ifndef _WIN32
 // The signals, besides the real-time ones and those that act at once (below),
-// whose default would end the program during the pause, and Ctrl-Z's, which
-// stops it. Each is taken through a pipe that the wait watches, so that the
-// terminal is put back before the signal acts. SIGIO is SIGPOLL on some systems and ignored by
-// default on others; either way it acts as it would have.
+// whose default would end the program during the pause, and job control's:
+// Ctrl-Z's, which stops it, and the continue, after which the pause takes the
+// terminal again. Each comes only while the pause waits, which lets it act
+// with the terminal put back. SIGIO is SIGPOLL on some systems and ignored
+// by default on others; either way it acts as it would have.
 constexpr int przerwania[] = {
-    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
 #ifdef SIGIO
     SIGIO,
 #endif
@@ -253,8 +255,8 @@ constexpr int przerwania[] = {
 };
 
 // The signals whose default ends the program at once, as a fault does, or as
-// kill may send: they cannot wait for the pipe, so their handler puts the
-// terminal back itself and lets them act.
+// kill may send: they cannot wait, so their handler puts the terminal back
+// itself and lets them act.
 constexpr int natychmiastowe[] = {
     SIGABRT,   SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP,
 #ifdef SIGSTKFLT
@@ -273,7 +275,9 @@ Przejety przejete[std::size(przerwania) + std::size(natychmiastowe) + 64];
 std::size_t ile_przejetych = 0;
 // The terminal as the pause found it, for the handler of those signals.
 termios terminal_przed_pauza{};
-volatile std::sig_atomic_t sygnaly_do = -1;
+// The signals that came while the pause waited, in order, until it lets them act.
+volatile std::sig_atomic_t przyszle[64];
+volatile std::sig_atomic_t ile_przyszlo = 0;
 #endif
 
 // Declarations, in the order of the definitions below.
@@ -329,18 +333,19 @@ void powiedz_o_reszcie_odpowiedzi();
 std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t szukana);
 void pauza();
 #ifndef _WIN32
+void przejmij_sygnaly(sigset_t& dawna_maska);
 void zapisz_sygnal(int sygnal);
 void przywroc_terminal_i_zakoncz(int sygnal);
-int bajt_zaraz();
-bool jednobajtowy(std::string_view nazwa);
-bool wez_klawisz();
 void przejmij(int sygnal, const struct sigaction& nasza);
-bool przejmij_sygnaly(int (&rura)[2]);
-void oddaj_sygnaly();
 termios surowy(const termios& dawne);
+void wez_terminal(const termios& surowe, bool wznowiona);
+bool czekaj_na_klawisz(const termios& dawne, const termios& surowe, const sigset_t& dawna_maska);
 void przepusc(int sygnal, const termios& dawne, const termios& surowe);
-bool czekaj_na_klawisz(int sygnaly, const termios& dawne, const termios& surowe);
-void przywroc(int (&rura)[2], const termios& dawne);
+bool wez_klawisz();
+int bajt_zaraz();
+void przywroc(const termios& dawne, const sigset_t& dawna_maska);
+void oddaj_sygnaly();
+bool jednobajtowy(std::string_view nazwa);
 #endif
 
 // The store and the memory it may take.
@@ -1343,14 +1348,78 @@ void pauza()
 #else
 constexpr std::string_view zacheta = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
 
+// Stands in for the command processor's PAUSE: one key, read raw from the
+// terminal, which is left as it was found however the wait ends. Piped runs
+// never wait. The prompt is written with the terminal as found, so that a
+// reader of standard output gone, which ends the program, leaves it so.
+void pauza()
+{
+    oproznij_wyjscie();
+    termios dawne{};
+    if (!wejscie_z_terminala || tcgetattr(STDIN_FILENO, &dawne) != 0) {
+        return;
+    }
+    pisz(zacheta);
+    oproznij_wyjscie();
+    terminal_przed_pauza = dawne;
+    sigset_t dawna_maska;
+    przejmij_sygnaly(dawna_maska);
+    const termios surowe = surowy(dawne);
+    wez_terminal(surowe, false);
+    const bool klawisz = czekaj_na_klawisz(dawne, surowe, dawna_maska);
+    przywroc(dawne, dawna_maska);
+    if (klawisz) {
+        pisz("\n");
+    }
+}
+
+// Takes the signals for the pause. Those that wait are blocked but while the
+// pause waits for its key, so that they come only then; the mask as it was
+// before goes to dawna_maska. Nothing here can run out, so the pause always
+// waits.
+void przejmij_sygnaly(sigset_t& dawna_maska)
+{
+    struct sigaction nasza {};
+    nasza.sa_handler = zapisz_sygnal;
+    sigfillset(&nasza.sa_mask);
+    sigset_t czekajace;
+    sigemptyset(&czekajace);
+    for (const int sygnal : przerwania) {
+        sigaddset(&czekajace, sygnal);
+    }
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
+        sigaddset(&czekajace, sygnal);
+    }
+#endif
+    sigprocmask(SIG_BLOCK, &czekajace, &dawna_maska);
+    for (const int sygnal : przerwania) {
+        przejmij(sygnal, nasza);
+    }
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
+        przejmij(sygnal, nasza);
+    }
+#endif
+    struct sigaction natychmiast {};
+    natychmiast.sa_handler = przywroc_terminal_i_zakoncz;
+    natychmiast.sa_flags = static_cast<int>(SA_RESETHAND);
+    sigemptyset(&natychmiast.sa_mask);
+    for (const int sygnal : natychmiastowe) {
+        przejmij(sygnal, natychmiast);
+    }
+}
+
+// Keeps the signal for the wait. No other signal of the pause interrupts
+// this handler, and the wait reads what it kept with them all blocked; a
+// full list already holds signals that the wait will see.
 void zapisz_sygnal(int sygnal)
 {
-    const int blad = errno;
-    // The whole number goes in at once or not at all, whatever the signal's
-    // number; a full pipe already holds signals that the wait will see.
-    const ssize_t zapisane = write(sygnaly_do, &sygnal, sizeof sygnal);
-    static_cast<void>(zapisane);
-    errno = blad;
+    const std::sig_atomic_t ile = ile_przyszlo;
+    if (ile < static_cast<std::sig_atomic_t>(std::size(przyszle))) {
+        przyszle[ile] = sygnal;
+        ile_przyszlo = ile + 1;
+    }
 }
 
 // Taken with SA_RESETHAND, the signal has its default back, and acts as soon
@@ -1361,32 +1430,95 @@ void przywroc_terminal_i_zakoncz(int sygnal)
     static_cast<void>(raise(sygnal));
 }
 
-// The next byte typed, or -1 when none comes within a moment. A key that
-// sends several bytes sends them together.
-int bajt_zaraz()
+// A signal ignored by whoever started the program stays ignored, and one
+// that the list names twice, as SIGIO and SIGPOLL may be, is taken once.
+void przejmij(int sygnal, const struct sigaction& nasza)
 {
-    pollfd czekaj{STDIN_FILENO, POLLIN, 0};
-    unsigned char bajt = 0;
-    if (poll(&czekaj, 1, 50) > 0 && read(STDIN_FILENO, &bajt, 1) == 1) {
-        return bajt;
+    struct sigaction dawna {};
+    if (ile_przejetych == std::size(przejete) || sigaction(sygnal, nullptr, &dawna) != 0 ||
+        dawna.sa_handler == SIG_IGN || dawna.sa_handler == zapisz_sygnal) {
+        return;
     }
-    return -1;
+    if (sigaction(sygnal, &nasza, nullptr) == 0) {
+        przejete[ile_przejetych++] = {sygnal, dawna};
+    }
 }
 
-// Whether a character set's name, or a locale's name that carries one, is
-// that of a single-byte set: an ISO-8859 part, KOI8 or a Windows code page.
-bool jednobajtowy(std::string_view nazwa)
+termios surowy(const termios& dawne)
 {
-    std::string litery;
-    for (const char c : nazwa) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
-            litery += c;
-        } else if (c >= 'a' && c <= 'z') {
-            litery += static_cast<char>(c - 'a' + 'A');
+    termios surowe = dawne;
+    surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    surowe.c_cc[VMIN] = 1;
+    surowe.c_cc[VTIME] = 0;
+    return surowe;
+}
+
+// Sets the terminal as the pause needs it, in its foreground only: continued
+// in the background, the pause stops, as a job that wants its terminal does,
+// until it is brought forward and continued again. After every continue the
+// prompt comes again on a screen, where the shell's job lines moved it off;
+// a file holds it already. A terminal that is not the controlling one has no
+// foreground to wait for.
+void wez_terminal(const termios& surowe, bool wznowiona)
+{
+    const pid_t pierwszy_plan = tcgetpgrp(STDIN_FILENO);
+    if (pierwszy_plan != -1 && pierwszy_plan != getpgrp()) {
+        static_cast<void>(raise(SIGTTIN));
+        return;
+    }
+    if (wznowiona && wyjscie_na_terminal) {
+        pisz(zacheta);
+        oproznij_wyjscie();
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+}
+
+// Waits for one key, letting each signal that comes meanwhile act. False when
+// the terminal is gone.
+bool czekaj_na_klawisz(const termios& dawne, const termios& surowe, const sigset_t& dawna_maska)
+{
+    for (;;) {
+        fd_set czytane;
+        FD_ZERO(&czytane);
+        FD_SET(STDIN_FILENO, &czytane);
+        const int gotowe = pselect(STDIN_FILENO + 1, &czytane, nullptr, nullptr, nullptr, &dawna_maska);
+        if (gotowe < 0 && errno != EINTR) {
+            return false;
+        }
+        for (std::sig_atomic_t i = 0; i < ile_przyszlo; ++i) {
+            przepusc(przyszle[i], dawne, surowe);
+        }
+        ile_przyszlo = 0;
+        if (gotowe > 0) {
+            return wez_klawisz();
         }
     }
-    return litery.find("ISO8859") != std::string::npos || litery.find("CP125") != std::string::npos ||
-           litery.find("WINDOWS125") != std::string::npos || litery.find("KOI8") != std::string::npos;
+}
+
+// Lets a signal that came during the pause act as it would have, with the
+// terminal as it was found meanwhile: one that ends the program ends it here,
+// Ctrl-Z stops it. Then the pause takes the terminal again; a continue is one
+// of these signals too.
+void przepusc(int sygnal, const termios& dawne, const termios& surowe)
+{
+    const Przejety* const poczatek = przejete;
+    const Przejety* const koniec = poczatek + ile_przejetych;
+    const Przejety* const przejety =
+        std::find_if(poczatek, koniec, [sygnal](const Przejety& p) { return p.sygnal == sygnal; });
+    if (przejety == koniec) {
+        return;
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    struct sigaction nasza {};
+    sigaction(sygnal, &przejety->dawna, &nasza);
+    sigset_t ten;
+    sigemptyset(&ten);
+    sigaddset(&ten, sygnal);
+    static_cast<void>(raise(sygnal));
+    sigprocmask(SIG_UNBLOCK, &ten, nullptr);
+    sigprocmask(SIG_BLOCK, &ten, nullptr);
+    sigaction(sygnal, &nasza, nullptr);
+    wez_terminal(surowe, sygnal == SIGCONT);
 }
 
 // Takes one key from the terminal, a byte at a time, so that whatever was
@@ -1427,51 +1559,25 @@ bool wez_klawisz()
     return true;
 }
 
-// A signal ignored by whoever started the program stays ignored, and one
-// that the list names twice, as SIGIO and SIGPOLL may be, is taken once.
-void przejmij(int sygnal, const struct sigaction& nasza)
+// The next byte typed, or -1 when none comes within a moment. A key that
+// sends several bytes sends them together.
+int bajt_zaraz()
 {
-    struct sigaction dawna {};
-    if (ile_przejetych == std::size(przejete) || sigaction(sygnal, nullptr, &dawna) != 0 ||
-        dawna.sa_handler == SIG_IGN || dawna.sa_handler == zapisz_sygnal) {
-        return;
+    pollfd czekaj{STDIN_FILENO, POLLIN, 0};
+    unsigned char bajt = 0;
+    if (poll(&czekaj, 1, 50) > 0 && read(STDIN_FILENO, &bajt, 1) == 1) {
+        return bajt;
     }
-    if (sigaction(sygnal, &nasza, nullptr) == 0) {
-        przejete[ile_przejetych++] = {sygnal, dawna};
-    }
+    return -1;
 }
 
-// The pipe that the signals come through, read from rura[0]. False, with
-// nothing taken, when there is none.
-bool przejmij_sygnaly(int (&rura)[2])
+// Puts the terminal, the signals and the mask back as they were found; a
+// signal that came while the key was taken then acts as it would have.
+void przywroc(const termios& dawne, const sigset_t& dawna_maska)
 {
-    if (pipe(rura) != 0) {
-        return false;
-    }
-    for (const int koniec : rura) {
-        fcntl(koniec, F_SETFD, FD_CLOEXEC);
-    }
-    fcntl(rura[1], F_SETFL, fcntl(rura[1], F_GETFL) | O_NONBLOCK);
-    sygnaly_do = rura[1];
-    struct sigaction nasza {};
-    nasza.sa_handler = zapisz_sygnal;
-    sigemptyset(&nasza.sa_mask);
-    for (const int sygnal : przerwania) {
-        przejmij(sygnal, nasza);
-    }
-#if defined(SIGRTMIN) && defined(SIGRTMAX)
-    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
-        przejmij(sygnal, nasza);
-    }
-#endif
-    struct sigaction natychmiast {};
-    natychmiast.sa_handler = przywroc_terminal_i_zakoncz;
-    natychmiast.sa_flags = static_cast<int>(SA_RESETHAND);
-    sigemptyset(&natychmiast.sa_mask);
-    for (const int sygnal : natychmiastowe) {
-        przejmij(sygnal, natychmiast);
-    }
-    return true;
+    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    oddaj_sygnaly();
+    sigprocmask(SIG_SETMASK, &dawna_maska, nullptr);
 }
 
 void oddaj_sygnaly()
@@ -1482,108 +1588,21 @@ void oddaj_sygnaly()
     ile_przejetych = 0;
 }
 
-termios surowy(const termios& dawne)
+// Whether a character set's name, or a locale's name that carries one, is
+// that of a single-byte set: an ISO-8859 part, KOI8 or a Windows code page;
+// for the keys that the pause takes.
+bool jednobajtowy(std::string_view nazwa)
 {
-    termios surowe = dawne;
-    surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    surowe.c_cc[VMIN] = 1;
-    surowe.c_cc[VTIME] = 0;
-    return surowe;
-}
-
-// Lets a signal that came during the pause act as it would have, with the
-// terminal as it was found meanwhile: one that ends the program ends it here.
-// After Ctrl-Z and `fg` the pause takes its mode again, and on a screen,
-// where the shell's job lines have moved it off, its prompt; a file already
-// holds the prompt.
-void przepusc(int sygnal, const termios& dawne, const termios& surowe)
-{
-    const Przejety* const poczatek = przejete;
-    const Przejety* const koniec = poczatek + ile_przejetych;
-    const Przejety* const przejety =
-        std::find_if(poczatek, koniec, [sygnal](const Przejety& p) { return p.sygnal == sygnal; });
-    if (przejety == koniec) {
-        return;
-    }
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    struct sigaction nasza {};
-    sigaction(sygnal, &przejety->dawna, &nasza);
-    static_cast<void>(raise(sygnal));
-    sigaction(sygnal, &nasza, nullptr);
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    if (sygnal == SIGTSTP && wyjscie_na_terminal) {
-        pisz(zacheta);
-        oproznij_wyjscie();
-    }
-}
-
-// Waits for one key, letting each signal that comes meanwhile act. False when
-// the terminal is gone.
-bool czekaj_na_klawisz(int sygnaly, const termios& dawne, const termios& surowe)
-{
-    for (;;) {
-        pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly, POLLIN, 0}};
-        if (poll(czekaj, 2, -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        int sygnal = 0;
-        if ((czekaj[1].revents & POLLIN) != 0 &&
-            read(sygnaly, &sygnal, sizeof sygnal) == static_cast<ssize_t>(sizeof sygnal)) {
-            przepusc(sygnal, dawne, surowe);
-        } else if ((czekaj[0].revents & POLLIN) != 0) {
-            return wez_klawisz();
-        } else if (czekaj[0].revents != 0) {
-            return false;
+    std::string litery;
+    for (const char c : nazwa) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+            litery += c;
+        } else if (c >= 'a' && c <= 'z') {
+            litery += static_cast<char>(c - 'a' + 'A');
         }
     }
-}
-
-// Puts the terminal and the signals back as they were found, then raises the
-// first signal still waiting in the pipe, but not Ctrl-Z's: the pause is over.
-void przywroc(int (&rura)[2], const termios& dawne)
-{
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    oddaj_sygnaly();
-    fcntl(rura[0], F_SETFL, fcntl(rura[0], F_GETFL) | O_NONBLOCK);
-    int sygnal = 0;
-    for (int nastepny = 0;
-         sygnal == 0 && read(rura[0], &nastepny, sizeof nastepny) == static_cast<ssize_t>(sizeof nastepny);) {
-        sygnal = nastepny == SIGTSTP ? 0 : nastepny;
-    }
-    close(rura[0]);
-    close(rura[1]);
-    if (sygnal != 0) {
-        static_cast<void>(raise(sygnal));
-    }
-}
-
-// Stands in for the command processor's PAUSE: one key, read raw from the
-// terminal, which is left as it was found however the wait ends. Piped runs
-// never wait.
-void pauza()
-{
-    oproznij_wyjscie();
-    termios dawne{};
-    int rura[2];
-    if (!wejscie_z_terminala || tcgetattr(STDIN_FILENO, &dawne) != 0) {
-        return;
-    }
-    terminal_przed_pauza = dawne;
-    if (!przejmij_sygnaly(rura)) {
-        return;
-    }
-    const termios surowe = surowy(dawne);
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    pisz(zacheta);
-    oproznij_wyjscie();
-    const bool klawisz = czekaj_na_klawisz(rura[0], dawne, surowe);
-    przywroc(rura, dawne);
-    if (klawisz) {
-        pisz("\n");
-    }
+    return litery.find("ISO8859") != std::string::npos || litery.find("CP125") != std::string::npos ||
+           litery.find("WINDOWS125") != std::string::npos || litery.find("KOI8") != std::string::npos;
 }
 #endif
 

@@ -78,6 +78,10 @@ protected:
             // SIGQUIT's core would only litter the test's folder.
             const rlimit no_core{0, 0};
             setrlimit(RLIMIT_CORE, &no_core);
+            if (open_files_ != RLIM_INFINITY) {
+                const rlimit files{open_files_, open_files_};
+                setrlimit(RLIMIT_NOFILE, &files);
+            }
             execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
         });
     }
@@ -174,6 +178,8 @@ protected:
     std::string output_file_;
     std::size_t output_seen_ = 0;
     bool hangup_ignored_ = false;
+    // RLIMIT_NOFILE: how many descriptors the program may have open.
+    rlim_t open_files_ = RLIM_INFINITY;
     std::string locale_;
     termios before_{};
 };
@@ -338,11 +344,14 @@ TEST_F(NonBlockingTerminal, WaitsForInputThatComesInPieces)
 // Where standard output goes while the pause is stopped and continued twice,
 // and how many times the pause's prompt must be there in the end: again after
 // each `fg` on the screen, whose prompt the shell's job lines move off, and
-// once in a file, which nothing else writes.
+// once in a file, which nothing else writes. Stopped by Ctrl-Z, which the
+// program sees, or by SIGSTOP, which it cannot: either way the shell puts
+// its own settings back while the job is stopped.
 struct JobOutput {
     const char* name;
     bool to_file;
     std::size_t prompts;
+    bool sigstop = false;
 };
 
 void PrintTo(const JobOutput& j, std::ostream* os)
@@ -367,10 +376,15 @@ TEST_P(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
     ASSERT_NE(job, pid_) << "the program is not a job of its own";
     // Twice: the second Ctrl-Z must find the pause as ready as the first.
     for (int round = 1; round <= 2; ++round) {
-        type("\x1a");
-        ASSERT_TRUE(eventually([&] { return process_state(job) == 'T'; }))
-            << "Ctrl-Z did not stop the program, " << round;
-        EXPECT_TRUE(same_settings(settings_now(), before_)) << "the terminal was left raw while stopped, " << round;
+        if (GetParam().sigstop) {
+            kill(-job, SIGSTOP);
+        } else {
+            type("\x1a");
+        }
+        ASSERT_TRUE(eventually([&] { return process_state(job) == 'T'; })) << "not stopped, " << round;
+        if (!GetParam().sigstop) {
+            EXPECT_TRUE(same_settings(settings_now(), before_)) << "the terminal was left raw while stopped, " << round;
+        }
         // A shell puts back its own settings whatever the job left, then `fg`.
         tcsetattr(slave_, TCSANOW, &before_);
         kill(-job, SIGCONT);
@@ -393,7 +407,9 @@ TEST_P(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, JobControl,
-                         testing::Values(JobOutput{"screen", false, 3}, JobOutput{"file", true, 1}),
+                         testing::Values(JobOutput{"screen", false, 3}, JobOutput{"file", true, 1},
+                                         JobOutput{"screen_sigstop", false, 3, true},
+                                         JobOutput{"file_sigstop", true, 1, true}),
                          [](const testing::TestParamInfo<JobOutput>& p) { return std::string(p.param.name); });
 
 struct Interrupt {
@@ -472,6 +488,23 @@ TEST_F(Terminal, StreamSignalsLeaveThePauseWaiting)
     const int status = wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
+}
+
+// With one descriptor free beside the standard three, the pause still waits
+// for its key: it needs nothing that can run out.
+class FewDescriptors : public Terminal {
+protected:
+    FewDescriptors() { open_files_ = 4; }
+};
+
+TEST_F(FewDescriptors, PauseStillWaitsForItsKey)
+{
+    run_to_pause();
+    type("x");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+    EXPECT_EQ(after_pause(), "\r\n");
 }
 
 // Ctrl-D at a prompt on a terminal ends the input for good: the prompts that
