@@ -2353,7 +2353,11 @@ int zapisz_calosc(int deskryptor, std::string_view tekst)
 }
 
 // Reads standard input into dokad: the bytes read, 0 at the end of input or
-// after an error, which comes with them.
+// after an error, which comes with them. No data yet is not the end of input:
+// not where whoever shares standard input left it non-blocking, nor at a
+// terminal in non-canonical mode, which knows no end of input and returns
+// at once with nothing where VMIN is 0; that waits until data comes or the
+// terminal hangs up.
 Odczyt odczytaj(char* dokad, std::size_t ile)
 {
 #ifdef _WIN32
@@ -2362,15 +2366,19 @@ Odczyt odczytaj(char* dokad, std::size_t ile)
 #else
     for (;;) {
         const ssize_t n = read(STDIN_FILENO, dokad, ile);
-        if (n >= 0) {
+        termios tryb{};
+        const bool bez_konca =
+            n == 0 && tcgetattr(STDIN_FILENO, &tryb) == 0 && (tryb.c_lflag & static_cast<tcflag_t>(ICANON)) == 0;
+        if (n > 0 || (n == 0 && !bez_konca)) {
             return {static_cast<std::size_t>(n), 0};
         }
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            // Whoever shares standard input left it non-blocking: no data yet
-            // is not the end of it.
+        if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
             pollfd czekaj{STDIN_FILENO, POLLIN, 0};
             if (poll(&czekaj, 1, -1) < 0 && errno != EINTR) {
                 return {0, errno};
+            }
+            if (n == 0 && (czekaj.revents & (POLLHUP | POLLERR)) != 0) {
+                return {0, 0};
             }
         } else if (errno != EINTR) {
             return {0, errno};

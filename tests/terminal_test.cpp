@@ -35,6 +35,17 @@ bool same_settings(const termios& a, const termios& b)
            std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
+// A terminal on which a read may return with nothing before the input comes,
+// as another program may leave it: non-blocking, or in non-canonical mode
+// with VMIN 0, which returns at once or after VTIME tenths of a second.
+struct Waiting {
+    const char* name = "";
+    bool nonblocking = false;
+    bool noncanonical = false;
+    cc_t vmin = 0;
+    cc_t vtime = 0;
+};
+
 class Terminal : public PtyFixture {
 protected:
     void answer_the_range_and_end_said();
@@ -43,11 +54,17 @@ protected:
     {
         PtyFixture::SetUp();
         ASSERT_EQ(tcgetattr(slave_, &before_), 0);
-        if (nonblocking_) {
-            // Left non-blocking by another program; no echo, so that the
-            // screen holds only what the program writes.
-            before_.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        if (waiting_.nonblocking || waiting_.noncanonical) {
+            // Left so by another program; no echo, so that the screen holds
+            // only what the program writes.
+            before_.c_lflag &= ~static_cast<tcflag_t>(waiting_.noncanonical ? ECHO | ICANON : ECHO);
+            if (waiting_.noncanonical) {
+                before_.c_cc[VMIN] = waiting_.vmin;
+                before_.c_cc[VTIME] = waiting_.vtime;
+            }
             ASSERT_EQ(tcsetattr(slave_, TCSANOW, &before_), 0);
+        }
+        if (waiting_.nonblocking) {
             ASSERT_EQ(fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK), 0);
         }
         if (to_file_) {
@@ -172,7 +189,7 @@ protected:
     }
 
     bool job_control_ = false;
-    bool nonblocking_ = false;
+    Waiting waiting_;
     // Standard output a file rather than the terminal.
     bool to_file_ = false;
     std::string output_file_;
@@ -320,12 +337,28 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                                    "xx_YY.ISO-8859-2", 0, false}),
                          [](const testing::TestParamInfo<TypeAhead>& p) { return std::string(p.param.name); });
 
-class NonBlockingTerminal : public Terminal {
+class WaitingTerminal : public Terminal, public testing::WithParamInterface<Waiting> {
 protected:
-    NonBlockingTerminal() { nonblocking_ = true; }
+    WaitingTerminal()
+    {
+        waiting_ = GetParam();
+        // So that a hangup is seen as the end of input, not as a signal.
+        hangup_ignored_ = true;
+    }
 };
 
-TEST_F(NonBlockingTerminal, WaitsForInputThatComesInPieces)
+// No data yet is not the end of input, but a terminal gone is.
+TEST_P(WaitingTerminal, EndsWhenTheTerminalHangsUp)
+{
+    ASSERT_TRUE(shows("Wprowadz liczby z ktorych chcesz wyszukiwac"));
+    type("4 7");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    close(master_);
+    master_ = -1;
+    EXPECT_NE(wait_status(), -1) << "the program did not end";
+}
+
+TEST_P(WaitingTerminal, WaitsForInputThatComesInPieces)
 {
     for (const char* piece : {"4 7", ".5 -2 7\n0", "\n7 1", " 4\n"}) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -340,6 +373,14 @@ TEST_F(NonBlockingTerminal, WaitsForInputThatComesInPieces)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, WaitingTerminal,
+                         testing::Values(Waiting{.name = "nonblocking", .nonblocking = true},
+                                         Waiting{.name = "noncanonical_vmin_0", .noncanonical = true},
+                                         Waiting{
+                                             .name = "noncanonical_vmin_0_vtime_1", .noncanonical = true, .vtime = 1},
+                                         Waiting{.name = "noncanonical_vmin_1", .noncanonical = true, .vmin = 1}),
+                         [](const testing::TestParamInfo<Waiting>& p) { return std::string(p.param.name); });
 
 // Where standard output goes while the pause is stopped and continued twice,
 // and how many times the pause's prompt must be there in the end: again after
