@@ -283,6 +283,7 @@ volatile std::sig_atomic_t ile_przyszlo = 0;
 // Declarations, in the order of the definitions below.
 
 // The arguments.
+std::pair<std::vector<std::string_view>, bool> argumenty(int argc, char* argv[]);
 bool tylko_dialog(int argc, char* argv[]);
 int status_po_argumentach(int argc, char* argv[]);
 
@@ -453,13 +454,25 @@ constexpr std::string_view uzycie = "Uzycie: wyszukiwanie [-h | --help | /? | --
                                     "  -h, --help, /?  ten opis\n"
                                     "  --version       nazwa i wersja programu\n";
 
-// Whether the arguments ask for the dialogue, as none do: "-", standard
-// input, and "--", the end of options, as every filter takes them.
+// The arguments after the program's name, which a program may be started
+// without, and after "--", the end of options, as every filter takes it;
+// whether that came first, after which no argument is an option.
+std::pair<std::vector<std::string_view>, bool> argumenty(int argc, char* argv[])
+{
+    std::vector<std::string_view> wszystkie(argv + std::min(argc, 1), argv + argc);
+    const bool bez_opcji = !wszystkie.empty() && wszystkie.front() == "--";
+    if (bez_opcji) {
+        wszystkie.erase(wszystkie.begin());
+    }
+    return {wszystkie, bez_opcji};
+}
+
+// Whether the arguments ask for the dialogue, as none do, or "-", standard
+// input, as every filter takes it.
 bool tylko_dialog(int argc, char* argv[])
 {
-    const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
-    return argumenty.empty() || argumenty == std::vector<std::string_view>{"-"} ||
-           argumenty == std::vector<std::string_view>{"--"} || argumenty == std::vector<std::string_view>{"--", "-"};
+    const std::vector<std::string_view> wszystkie = argumenty(argc, argv).first;
+    return wszystkie.empty() || wszystkie == std::vector<std::string_view>{"-"};
 }
 
 // A request for help or for the version, alone, is answered. Anything else,
@@ -467,13 +480,15 @@ bool tylko_dialog(int argc, char* argv[])
 // dialogue. The exit status.
 int status_po_argumentach(int argc, char* argv[])
 {
-    const std::string_view argument = argv[1];
-    if (argc == 2 && (argument == "-h" || argument == "--help" || argument == "/?")) {
+    const auto [wszystkie, bez_opcji] = argumenty(argc, argv);
+    const std::string_view argument = wszystkie.front();
+    const bool jedna_opcja = wszystkie.size() == 1 && !bez_opcji;
+    if (jedna_opcja && (argument == "-h" || argument == "--help" || argument == "/?")) {
         pisz(uzycie);
-    } else if (argc == 2 && argument == "--version") {
+    } else if (jedna_opcja && argument == "--version") {
         pisz("wyszukiwanie " WYSZUKIWANIE_WERSJA "\n");
     } else {
-        powiedz(argc > 2 ? std::string("za duzo argumentow") : "nieznany argument " + cytat(argument));
+        powiedz(wszystkie.size() > 1 ? std::string("za duzo argumentow") : "nieznany argument " + cytat(argument));
         powiedz("liczby czyta sie ze standardowego wejscia, np. wyszukiwanie < plik.txt; opis: wyszukiwanie --help");
         return 2;
     }
