@@ -1,5 +1,6 @@
 // The whole dialogue, end to end, as one table: the input, the exact bytes on
 // standard output, the lines on standard error and the exit status.
+#include "case_name.hpp"
 #include "run.hpp"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using cases::PrintTo;
 
 using namespace std::string_literals;
 
@@ -46,11 +49,6 @@ struct Case {
     bool from_file = false; // the input a file, which a read takes a whole buffer of
     bool sigpipe_blocked = false;
 };
-
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const std::string sought = "Podaj liczbe do wyszukania";
 const std::string first = "Podaj od ktorego miejsca chcesz szukac";
@@ -183,11 +181,9 @@ class Dialogue : public testing::TestWithParam<Case> {};
 TEST_P(Dialogue, WritesExactlyTheDialogue)
 {
     const Case& c = GetParam();
-#if defined(__SANITIZE_ADDRESS__)
-    if (c.address_space != RLIM_INFINITY) {
+    if (under_address_sanitizer() && c.address_space != RLIM_INFINITY) {
         GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
     }
-#endif
     if (!c.locale.empty() && under_wine()) {
         GTEST_SKIP() << "a Windows program takes its character set from the console, not from the locale";
     }

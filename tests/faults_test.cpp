@@ -1,4 +1,5 @@
 // Faults from outside: memory refused, output that cannot be written.
+#include "case_name.hpp"
 #include "run.hpp"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,13 @@
 
 namespace {
 
+using cases::PrintTo;
+
 TEST(Faults, ItemTooLongForMemoryIsUnreadable)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
     // One item of 48 Mi digits, the number 1, cannot be held whole in 64 MiB
     // beside the program's own: it is unreadable, not read in part as a 0 that
     // would close the list, and its line goes with it.
@@ -48,18 +51,13 @@ struct LongWord {
     std::vector<std::string> said; // after "wyszukiwanie: "; "{stored}" and "{dropped}" filled in
 };
 
-void PrintTo(const LongWord& w, std::ostream* os)
-{
-    *os << w.name;
-}
-
 class LongWords : public testing::TestWithParam<LongWord> {};
 
 TEST_P(LongWords, AreQuotedInPartAndTheDialogueGoesOn)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
     const LongWord& w = GetParam();
     if (under_emulator() && w.limit == &RunOptions::data) {
         GTEST_SKIP() << "the emulator's own memory counts against the data limit";
@@ -132,18 +130,13 @@ struct Space {
     long at_least_emulated; // under an emulator, whose guest space holds the emulator's own maps too
 };
 
-void PrintTo(const Space& s, std::ostream* os)
-{
-    *os << s.name;
-}
-
 class AddressSpace : public testing::TestWithParam<Space> {};
 
 TEST_P(AddressSpace, StoresWhatFitsAndFindsTheLastStored)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
     const Space& s = GetParam();
     // The numbers are 1 to fed, so the last one stored is its own count.
     const std::string list = numbers_then(s.fed, "");
@@ -185,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, AddressSpace,
 // list fits at each.
 TEST(Faults, AddressSpaceAroundTheReservationKeepsTheDialogue)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
     if (under_emulator()) {
         GTEST_SKIP() << "the guest's address space is laid out by the emulator";
     }
@@ -216,9 +209,9 @@ constexpr long slots_in_quarter_gib = static_cast<long>(quarter_gib / sizeof(dou
 
 TEST(Faults, DataLimitRefusesStepsAndTheAnswersAreRead)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
+    }
     if (under_emulator()) {
         GTEST_SKIP() << "the emulator's own memory counts against the limit";
     }
@@ -245,18 +238,13 @@ struct LimitPair {
     rlim_t larger;
 };
 
-void PrintTo(const LimitPair& p, std::ostream* os)
-{
-    *os << p.name;
-}
-
 class LargerLimit : public testing::TestWithParam<LimitPair> {};
 
 TEST_P(LargerLimit, NeverStoresFewer)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
+    }
     if (under_emulator()) {
         GTEST_SKIP() << "the emulator's own memory counts against the limit";
     }

@@ -104,6 +104,19 @@ std::string memory_ran_out(long stored, long given);
 // Why a child cannot have a private mount namespace here; empty when it can.
 std::string why_no_private_mounts();
 
+// The tests and the program are built with AddressSanitizer, whose shadow
+// memory and allocator count as the program's under a limit on its memory.
+constexpr bool under_address_sanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+
 // The program under test runs natively, or through a loader such as Wine.
 bool under_loader();
 

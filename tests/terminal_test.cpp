@@ -1,5 +1,6 @@
 // The dialogue on a terminal: every prompt shows before the program waits,
 // the pause waits for a key, and the terminal is left as it was found.
+#include "case_name.hpp"
 #include "process_state.hpp"
 #include "pty_fixture.hpp"
 
@@ -26,6 +27,8 @@
 #include <unistd.h>
 
 namespace {
+
+using cases::PrintTo;
 
 const std::string pause_prompt = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
 
@@ -216,11 +219,6 @@ struct TypeAhead {
     bool generated = true;
 };
 
-void PrintTo(const TypeAhead& t, std::ostream* os)
-{
-    *os << t.name;
-}
-
 class PauseKey : public Terminal, public testing::WithParamInterface<TypeAhead> {
 protected:
     PauseKey() { locale_ = GetParam().locale; }
@@ -395,11 +393,6 @@ struct JobOutput {
     bool sigstop = false;
 };
 
-void PrintTo(const JobOutput& j, std::ostream* os)
-{
-    *os << j.name;
-}
-
 class JobControl : public Terminal, public testing::WithParamInterface<JobOutput> {
 protected:
     JobControl()
@@ -458,11 +451,6 @@ struct Interrupt {
     int signal;
     bool typed; // Ctrl-C on the keyboard rather than a signal sent from outside
 };
-
-void PrintTo(const Interrupt& i, std::ostream* os)
-{
-    *os << i.name;
-}
 
 class TerminalInterrupt : public Terminal, public testing::WithParamInterface<Interrupt> {};
 
