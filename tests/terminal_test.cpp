@@ -32,6 +32,9 @@ using cases::PrintTo;
 
 const std::string pause_prompt = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
 
+// The job that the shell of run_as_job runs, for its handlers.
+volatile pid_t shell_job = 0;
+
 bool same_settings(const termios& a, const termios& b)
 {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
@@ -116,7 +119,9 @@ protected:
 
     // As a job-control shell runs it: the program in a process group of its
     // own in the foreground, so that Ctrl-Z stops it, and this process, the
-    // session's leader, waiting for it to end and passing on its status.
+    // session's leader, waiting for it to end and passing on its status. As
+    // `bg` and `fg` do before they continue the job, SIGUSR1 to the leader
+    // takes the terminal's foreground from the job and SIGUSR2 gives it back.
     static void run_as_job()
     {
         const pid_t job = fork();
@@ -130,6 +135,14 @@ protected:
             static_cast<void>(std::signal(SIGTTOU, SIG_DFL));
             return;
         }
+        shell_job = job;
+        static_cast<void>(std::signal(SIGTTOU, SIG_IGN));
+        struct sigaction foreground {};
+        foreground.sa_flags = SA_RESTART;
+        foreground.sa_handler = [](int) { tcsetpgrp(STDIN_FILENO, getpgrp()); };
+        sigaction(SIGUSR1, &foreground, nullptr);
+        foreground.sa_handler = [](int) { tcsetpgrp(STDIN_FILENO, shell_job); };
+        sigaction(SIGUSR2, &foreground, nullptr);
         int status = 0;
         waitpid(job, &status, 0);
         _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
@@ -445,6 +458,39 @@ INSTANTIATE_TEST_SUITE_P(Outputs, JobControl,
                                          JobOutput{"screen_sigstop", false, 3, true},
                                          JobOutput{"file_sigstop", true, 1, true}),
                          [](const testing::TestParamInfo<JobOutput>& p) { return std::string(p.param.name); });
+
+// Continued in the background, as `bg` does, the pause leaves the terminal to
+// the shell and stops again, as a job that wants its terminal does; brought
+// forward, it takes the terminal and shows its prompt again.
+class ShellJob : public Terminal {
+protected:
+    ShellJob() { job_control_ = true; }
+};
+
+TEST_F(ShellJob, PauseContinuedInTheBackgroundWaitsToBeBroughtForward)
+{
+    run_to_pause();
+    const pid_t job = tcgetpgrp(master_);
+    ASSERT_NE(job, pid_) << "the program is not a job of its own";
+    type("\x1a");
+    ASSERT_TRUE(eventually([&] { return process_state(job) == 'T'; })) << "Ctrl-Z did not stop the program";
+    kill(pid_, SIGUSR1);
+    ASSERT_TRUE(eventually([&] { return tcgetpgrp(master_) == pid_; }));
+    kill(-job, SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(process_state(job), 'T') << "continued in the background, the pause did not stop";
+    EXPECT_TRUE(same_settings(settings_now(), before_)) << "the pause took the terminal from the background";
+    kill(pid_, SIGUSR2);
+    ASSERT_TRUE(eventually([&] { return tcgetpgrp(master_) == job; }));
+    kill(-job, SIGCONT);
+    EXPECT_TRUE(eventually([&] { return (settings_now().c_lflag & ICANON) == 0; }))
+        << "brought forward, the pause did not take its mode again";
+    EXPECT_TRUE(shows(pause_prompt)) << "brought forward, the pause did not write its prompt again";
+    type("x");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+}
 
 struct Interrupt {
     const char* name;
