@@ -4,11 +4,11 @@
 
 #include <ostream>
 
-namespace cases {
+// The namespace of the suite that includes this, where its case types are, so
+// that gtest's lookup finds this printer for them; chosen over gtest's own
+// printer as the more constrained.
+namespace { // NOLINT(cert-dcl59-cpp): each suite's own on purpose
 
-// Brought into each suite's namespace by `using cases::PrintTo;`, where
-// gtest's lookup finds it for the suite's case types, and chosen over
-// gtest's own printer as the more constrained.
 template <typename Case>
 requires requires(const Case& c, std::ostream& os)
 {
@@ -19,4 +19,4 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.name;
 }
 
-} // namespace cases
+} // namespace

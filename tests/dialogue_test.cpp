@@ -17,8 +17,6 @@
 
 namespace {
 
-using cases::PrintTo;
-
 using namespace std::string_literals;
 
 // Standard output holds no dialogue, only what an argument asks for.

@@ -17,8 +17,6 @@
 
 namespace {
 
-using cases::PrintTo;
-
 TEST(Faults, ItemTooLongForMemoryIsUnreadable)
 {
     if (under_address_sanitizer()) {

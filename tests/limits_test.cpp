@@ -40,8 +40,6 @@
 
 namespace {
 
-using cases::PrintTo;
-
 constexpr std::uint64_t mib = std::uint64_t{1} << 20;
 
 std::string contents(const std::string& path)

@@ -28,8 +28,6 @@
 
 namespace {
 
-using cases::PrintTo;
-
 const std::string pause_prompt = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
 
 // The job that the shell of run_as_job runs, for its handlers.
