@@ -390,6 +390,7 @@ void* zajmij_adresy(std::size_t bajty);
 void oddaj_adresy(void* blok, std::size_t bajty);
 bool udostepnij(void* od, std::size_t bajty);
 std::size_t adresy_magazynu();
+bool terminal(int deskryptor);
 void przygotuj_terminal();
 void zignoruj_sygnaly_strumieni();
 void zakoncz_jak_filtr();
