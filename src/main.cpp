@@ -1390,9 +1390,9 @@ void pauza()
 }
 
 // Takes the signals for the pause. Those that wait are blocked but while the
-// pause waits for its key, so that they come only then; the mask as it was
-// before goes to dawna_maska. Nothing here can run out, so the pause always
-// waits.
+// pause waits for its key, so that they come only then (one that comes before
+// they are blocked is kept all the same); the mask as it was before goes to
+// dawna_maska. Nothing here can run out, so the pause always waits.
 void przejmij_sygnaly(sigset_t& dawna_maska)
 {
     struct sigaction nasza {};
@@ -1402,21 +1402,15 @@ void przejmij_sygnaly(sigset_t& dawna_maska)
     sigemptyset(&czekajace);
     for (const int sygnal : przerwania) {
         sigaddset(&czekajace, sygnal);
+        przejmij(sygnal, nasza);
     }
 #if defined(SIGRTMIN) && defined(SIGRTMAX)
     for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
         sigaddset(&czekajace, sygnal);
+        przejmij(sygnal, nasza);
     }
 #endif
     sigprocmask(SIG_BLOCK, &czekajace, &dawna_maska);
-    for (const int sygnal : przerwania) {
-        przejmij(sygnal, nasza);
-    }
-#if defined(SIGRTMIN) && defined(SIGRTMAX)
-    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
-        przejmij(sygnal, nasza);
-    }
-#endif
     struct sigaction natychmiast {};
     natychmiast.sa_handler = przywroc_terminal_i_zakoncz;
     natychmiast.sa_flags = static_cast<int>(SA_RESETHAND);

@@ -100,6 +100,10 @@ protected:
             const rlimit no_core{0, 0};
             setrlimit(RLIMIT_CORE, &no_core);
             if (open_files_ != RLIM_INFINITY) {
+                // Only the terminal open, whatever the test's runner left open.
+                for (int fd = STDERR_FILENO + 1; fd < static_cast<int>(sysconf(_SC_OPEN_MAX)); ++fd) {
+                    close(fd);
+                }
                 const rlimit files{open_files_, open_files_};
                 setrlimit(RLIMIT_NOFILE, &files);
             }
@@ -478,6 +482,7 @@ TEST_F(ShellJob, PauseContinuedInTheBackgroundWaitsToBeBroughtForward)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(process_state(job), 'T') << "continued in the background, the pause did not stop";
     EXPECT_TRUE(same_settings(settings_now(), before_)) << "the pause took the terminal from the background";
+    EXPECT_EQ(after_pause().find(pause_prompt), std::string::npos) << "the pause wrote its prompt in the background";
     kill(pid_, SIGUSR2);
     ASSERT_TRUE(eventually([&] { return tcgetpgrp(master_) == job; }));
     kill(-job, SIGCONT);
