@@ -2367,7 +2367,8 @@ int zapisz_calosc(int deskryptor, std::string_view tekst)
 // not where whoever shares standard input left it non-blocking, nor at a
 // terminal in non-canonical mode, which knows no end of input and returns
 // at once with nothing where VMIN is 0; that waits until data comes or the
-// terminal hangs up.
+// terminal hangs up (which Linux also says by refusing tcgetattr; other
+// systems may only by poll).
 Odczyt odczytaj(char* dokad, std::size_t ile)
 {
 #ifdef _WIN32

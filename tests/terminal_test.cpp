@@ -585,6 +585,19 @@ TEST_F(FewDescriptors, PauseStillWaitsForItsKey)
     EXPECT_EQ(after_pause(), "\r\n");
 }
 
+// A signal that comes while the key is taken, here while the pause waits a
+// moment for the rest of an escape sequence, acts once the terminal is put back.
+TEST_F(Terminal, SignalWhileTheKeyIsTakenActsAfterIt)
+{
+    run_to_pause();
+    type("\x1b");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(pid_, SIGTERM);
+    const int status = wait_status();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+}
+
 // Ctrl-D at a prompt on a terminal ends the input for good: the prompts that
 // follow take no more lines, and only the pause waits for a key.
 TEST_F(Terminal, EndOfInputAtAPromptIsFinal)
