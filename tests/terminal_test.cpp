@@ -87,7 +87,7 @@ protected:
                 close(file);
             }
             if (job_control_) {
-                run_as_job();
+                run_as_job(tty_output_ignored_);
             }
             if (!locale_.empty()) {
                 setenv("LC_ALL", locale_.c_str(), 1);
@@ -124,7 +124,10 @@ protected:
     // session's leader, waiting for it to end and passing on its status. As
     // `bg` and `fg` do before they continue the job, SIGUSR1 to the leader
     // takes the terminal's foreground from the job and SIGUSR2 gives it back.
-    static void run_as_job()
+    // The job may be left with SIGTTOU ignored, as some shells and programs
+    // leave it, so that the system no longer stops it for setting the
+    // terminal from the background.
+    static void run_as_job(bool tty_output_ignored)
     {
         const pid_t job = fork();
         if (job < 0) {
@@ -134,7 +137,9 @@ protected:
             static_cast<void>(std::signal(SIGTTOU, SIG_IGN));
             setpgid(0, 0);
             tcsetpgrp(STDIN_FILENO, getpid());
-            static_cast<void>(std::signal(SIGTTOU, SIG_DFL));
+            if (!tty_output_ignored) {
+                static_cast<void>(std::signal(SIGTTOU, SIG_DFL));
+            }
             return;
         }
         shell_job = job;
@@ -207,6 +212,7 @@ protected:
     }
 
     bool job_control_ = false;
+    bool tty_output_ignored_ = false;
     Waiting waiting_;
     // Standard output a file rather than the terminal.
     bool to_file_ = false;
@@ -463,13 +469,18 @@ INSTANTIATE_TEST_SUITE_P(Outputs, JobControl,
 
 // Continued in the background, as `bg` does, the pause leaves the terminal to
 // the shell and stops again, as a job that wants its terminal does; brought
-// forward, it takes the terminal and shows its prompt again.
-class ShellJob : public Terminal {
+// forward, it takes the terminal and shows its prompt again. Whether or not
+// SIGTTOU would stop it for setting the terminal there.
+class ShellJob : public Terminal, public testing::WithParamInterface<bool> {
 protected:
-    ShellJob() { job_control_ = true; }
+    ShellJob()
+    {
+        job_control_ = true;
+        tty_output_ignored_ = GetParam();
+    }
 };
 
-TEST_F(ShellJob, PauseContinuedInTheBackgroundWaitsToBeBroughtForward)
+TEST_P(ShellJob, PauseContinuedInTheBackgroundWaitsToBeBroughtForward)
 {
     run_to_pause();
     const pid_t job = tcgetpgrp(master_);
@@ -494,6 +505,10 @@ TEST_F(ShellJob, PauseContinuedInTheBackgroundWaitsToBeBroughtForward)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
+
+INSTANTIATE_TEST_SUITE_P(Jobs, ShellJob, testing::Bool(), [](const testing::TestParamInfo<bool>& p) {
+    return std::string(p.param ? "sigttou_ignored" : "sigttou_default");
+});
 
 struct Interrupt {
     const char* name;
