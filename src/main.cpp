@@ -38,6 +38,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -121,12 +122,13 @@ StanMagazynu magazyn;
 
 // What the output side knows: whether the dialogue's last line may still be
 // open on the screen, how many of the user's Enters the reader had seen when
-// it was written, whether standard output failed, and the exit status that
-// what was said calls for.
+// it was written, whether standard output or standard error failed, and the
+// exit status that what was said calls for.
 struct StanWyjscia {
     bool wiersz_otwarty = false;
     std::uint64_t entery_przy_pisaniu = 0;
     bool zawiodlo = false;
+    bool bledy_zawiodly = false;
     int kod = 0;
 };
 StanWyjscia stan_wyjscia;
@@ -258,12 +260,13 @@ Wejscie wejscie;
 
 #ifndef _WIN32
 // The signals, besides the real-time ones and those that act at once (below),
-// whose default would end the program during the pause, and Ctrl-Z's, which
-// stops it. Each is taken through a pipe that the wait watches, so that the
-// terminal is put back before the signal acts. SIGIO is SIGPOLL on some systems and ignored by
-// default on others; either way it acts as it would have.
+// whose default would end the program during the pause, and job control's:
+// Ctrl-Z's, which stops it, and the continue, after which the pause takes the
+// terminal again. Each comes only while the pause waits, which lets it act
+// with the terminal put back. SIGIO is SIGPOLL on some systems and ignored
+// by default on others; either way it acts as it would have.
 constexpr int przerwania[] = {
-    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
 #ifdef SIGIO
     SIGIO,
 #endif
@@ -275,11 +278,11 @@ constexpr int przerwania[] = {
 #endif
 };
 
-// The signals whose default ends the program at once, as a write to a reader
-// gone or a fault does, or as kill may send: they cannot wait for the pipe,
-// so their handler puts the terminal back itself and lets them act.
+// The signals whose default ends the program at once, as a fault does, or as
+// kill may send: they cannot wait, so their handler puts the terminal back
+// itself and lets them act.
 constexpr int natychmiastowe[] = {
-    SIGPIPE,   SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP,
+    SIGABRT,   SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
@@ -296,12 +299,15 @@ Przejety przejete[std::size(przerwania) + std::size(natychmiastowe) + 64];
 std::size_t ile_przejetych = 0;
 // The terminal as the pause found it, for the handler of those signals.
 termios terminal_przed_pauza{};
-volatile std::sig_atomic_t sygnaly_do = -1;
+// The signals that came while the pause waited, in order, until it lets them act.
+volatile std::sig_atomic_t przyszle[64];
+volatile std::sig_atomic_t ile_przyszlo = 0;
 #endif
 
 // Declarations, in the order of the definitions below.
 
 // The arguments.
+std::pair<std::vector<std::string_view>, bool> argumenty(int argc, char* argv[]);
 bool tylko_dialog(int argc, char* argv[]);
 int status_po_argumentach(int argc, char* argv[]);
 
@@ -367,18 +373,19 @@ void powiedz_o_reszcie_odpowiedzi();
 std::int32_t sekwencyjne(std::int32_t od, std::int32_t do_miejsca, std::int32_t szukana);
 void pauza();
 #ifndef _WIN32
+void przejmij_sygnaly(sigset_t& dawna_maska);
 void zapisz_sygnal(int sygnal);
 void przywroc_terminal_i_zakoncz(int sygnal);
-int bajt_zaraz();
-bool jednobajtowy(std::string_view nazwa);
-bool wez_klawisz();
 void przejmij(int sygnal, const struct sigaction& nasza);
-bool przejmij_sygnaly(int (&rura)[2]);
-void oddaj_sygnaly();
 termios surowy(const termios& dawne);
+void wez_terminal(const termios& surowe, bool wznowiona);
+bool czekaj_na_klawisz(const termios& dawne, const termios& surowe, const sigset_t& dawna_maska);
 void przepusc(int sygnal, const termios& dawne, const termios& surowe);
-bool czekaj_na_klawisz(int sygnaly, const termios& dawne, const termios& surowe);
-void przywroc(int (&rura)[2], const termios& dawne);
+bool wez_klawisz();
+int bajt_zaraz();
+void przywroc(const termios& dawne, const sigset_t& dawna_maska);
+void oddaj_sygnaly();
+bool jednobajtowy(std::string_view nazwa);
 #endif
 
 // The store and the memory it may take.
@@ -432,8 +439,10 @@ void* zajmij_adresy(std::size_t bajty);
 void oddaj_adresy(void* blok, std::size_t bajty);
 bool udostepnij(void* od, std::size_t bajty);
 std::size_t adresy_magazynu();
+bool terminal(int deskryptor);
 void przygotuj_terminal();
-void przywroc_sigpipe();
+void zignoruj_sygnaly_strumieni();
+void zakoncz_jak_filtr();
 int zapisz_calosc(int deskryptor, std::string_view tekst);
 void czytaj_bajty();
 Odczyt odczytaj(char* dokad, std::size_t ile);
@@ -446,7 +455,7 @@ int main(int argc, char* argv[])
     // Given back at the end, as the streams outlive the buffers.
     std::streambuf* const konsola = std::cout.rdbuf(&wyjscie);
     przygotuj_terminal();
-    przywroc_sigpipe();
+    zignoruj_sygnaly_strumieni();
     if (!tylko_dialog(argc, argv)) {
         const int kod = status_po_argumentach(argc, argv);
         std::cout.rdbuf(konsola);
@@ -496,13 +505,25 @@ constexpr std::string_view uzycie = "Uzycie: wyszukiwanie [-h | --help | /? | --
                                     "  -h, --help, /?  ten opis\n"
                                     "  --version       nazwa i wersja programu\n";
 
-// Whether the arguments ask for the dialogue, as none do: "-", standard
-// input, and "--", the end of options, as every filter takes them.
+// The arguments after the program's name, which a program may be started
+// without, and after "--", the end of options, as every filter takes it;
+// whether that came first, after which no argument is an option.
+std::pair<std::vector<std::string_view>, bool> argumenty(int argc, char* argv[])
+{
+    std::vector<std::string_view> wszystkie(argv + std::min(argc, 1), argv + argc);
+    const bool bez_opcji = !wszystkie.empty() && wszystkie.front() == "--";
+    if (bez_opcji) {
+        wszystkie.erase(wszystkie.begin());
+    }
+    return {wszystkie, bez_opcji};
+}
+
+// Whether the arguments ask for the dialogue, as none do, or "-", standard
+// input, as every filter takes it.
 bool tylko_dialog(int argc, char* argv[])
 {
-    const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
-    return argumenty.empty() || argumenty == std::vector<std::string_view>{"-"} ||
-           argumenty == std::vector<std::string_view>{"--"} || argumenty == std::vector<std::string_view>{"--", "-"};
+    const std::vector<std::string_view> wszystkie = argumenty(argc, argv).first;
+    return wszystkie.empty() || wszystkie == std::vector<std::string_view>{"-"};
 }
 
 // A request for help or for the version, alone, is answered. Anything else,
@@ -510,13 +531,15 @@ bool tylko_dialog(int argc, char* argv[])
 // dialogue. The exit status.
 int status_po_argumentach(int argc, char* argv[])
 {
-    const std::string_view argument = argv[1];
-    if (argc == 2 && (argument == "-h" || argument == "--help" || argument == "/?")) {
+    const auto [wszystkie, bez_opcji] = argumenty(argc, argv);
+    const std::string_view argument = wszystkie.front();
+    const bool jedna_opcja = wszystkie.size() == 1 && !bez_opcji;
+    if (jedna_opcja && (argument == "-h" || argument == "--help" || argument == "/?")) {
         pisz(uzycie);
-    } else if (argc == 2 && argument == "--version") {
+    } else if (jedna_opcja && argument == "--version") {
         pisz("wyszukiwanie " WYSZUKIWANIE_WERSJA "\n");
     } else {
-        powiedz(argc > 2 ? std::string("za duzo argumentow") : "nieznany argument " + cytat(argument));
+        powiedz(wszystkie.size() > 1 ? std::string("za duzo argumentow") : "nieznany argument " + cytat(argument));
         powiedz("liczby czyta sie ze standardowego wejscia, np. wyszukiwanie < plik.txt; opis: wyszukiwanie --help");
         return 2;
     }
@@ -537,6 +560,7 @@ std::string powod(int blad)
     static constexpr Powod znane[] = {
         {ENOSPC, "brak miejsca na urzadzeniu"},
         {EPIPE, "odbiorca zamknal potok"},
+        {EFBIG, "przekroczony dopuszczalny rozmiar pliku"},
         {EBADF, "deskryptor zamkniety lub bledny"},
         {EISDIR, "to jest katalog"},
         {EIO, "blad wejscia-wyjscia"},
@@ -564,7 +588,8 @@ void pisz(std::string_view tekst)
 // Sends what the dialogue has written so far. A reader that went away ends
 // the program as it ends any filter, by SIGPIPE where there is one;
 // otherwise (Windows, or SIGPIPE blocked by whoever started the program)
-// quietly with status 1.
+// quietly with status 1. Any other failure is said, and nothing more of the
+// dialogue is sent.
 void oproznij_wyjscie()
 {
     const std::string_view tekst = wyjscie.view();
@@ -579,6 +604,7 @@ void oproznij_wyjscie()
     }
     stan_wyjscia.zawiodlo = true;
     if (blad == EPIPE) {
+        zakoncz_jak_filtr();
         stan_wyjscia.kod = 1;
     } else {
         napisz_komunikat("blad zapisu na standardowe wyjscie: " + powod(blad));
@@ -605,13 +631,17 @@ void powiedz(std::string_view tekst)
 }
 
 // The message's line itself, for powiedz and for a failure to send the
-// dialogue, after which nothing more of it is sent.
+// dialogue, after which nothing more of it is sent. Standard error that
+// failed once, whose reader went away or whose file reached its limit, is
+// not written again: there is nowhere to say that, and the dialogue goes on.
 void napisz_komunikat(std::string_view tekst)
 {
     std::string linia = wiersz_do_zamkniecia() ? "\nwyszukiwanie: " : "wyszukiwanie: ";
     linia += tekst;
     linia += '\n';
-    static_cast<void>(zapisz_calosc(2, linia));
+    if (!stan_wyjscia.bledy_zawiodly) {
+        stan_wyjscia.bledy_zawiodly = zapisz_calosc(2, linia) != 0;
+    }
     stan_wyjscia.wiersz_otwarty = false;
     stan_wyjscia.kod = std::max(stan_wyjscia.kod, 1);
 }
@@ -1805,14 +1835,72 @@ void pauza()
 #else
 constexpr std::string_view zacheta = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
 
+// Stands in for the command processor's PAUSE: one key, read raw from the
+// terminal, which is left as it was found however the wait ends. Piped runs
+// never wait. The prompt is written with the terminal as found, so that a
+// reader of standard output gone, which ends the program, leaves it so.
+void pauza()
+{
+    oproznij_wyjscie();
+    termios dawne{};
+    if (!wejscie_z_terminala || tcgetattr(STDIN_FILENO, &dawne) != 0) {
+        return;
+    }
+    pisz(zacheta);
+    oproznij_wyjscie();
+    terminal_przed_pauza = dawne;
+    sigset_t dawna_maska;
+    przejmij_sygnaly(dawna_maska);
+    const termios surowe = surowy(dawne);
+    wez_terminal(surowe, false);
+    const bool klawisz = czekaj_na_klawisz(dawne, surowe, dawna_maska);
+    przywroc(dawne, dawna_maska);
+    if (klawisz) {
+        pisz("\n");
+    }
+}
+
+// Takes the signals for the pause. Those that wait are blocked but while the
+// pause waits for its key, so that they come only then (one that comes before
+// they are blocked is kept all the same); the mask as it was before goes to
+// dawna_maska. Nothing here can run out, so the pause always waits.
+void przejmij_sygnaly(sigset_t& dawna_maska)
+{
+    struct sigaction nasza {};
+    nasza.sa_handler = zapisz_sygnal;
+    sigfillset(&nasza.sa_mask);
+    sigset_t czekajace;
+    sigemptyset(&czekajace);
+    for (const int sygnal : przerwania) {
+        sigaddset(&czekajace, sygnal);
+        przejmij(sygnal, nasza);
+    }
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
+        sigaddset(&czekajace, sygnal);
+        przejmij(sygnal, nasza);
+    }
+#endif
+    sigprocmask(SIG_BLOCK, &czekajace, &dawna_maska);
+    struct sigaction natychmiast {};
+    natychmiast.sa_handler = przywroc_terminal_i_zakoncz;
+    natychmiast.sa_flags = static_cast<int>(SA_RESETHAND);
+    sigemptyset(&natychmiast.sa_mask);
+    for (const int sygnal : natychmiastowe) {
+        przejmij(sygnal, natychmiast);
+    }
+}
+
+// Keeps the signal for the wait. No other signal of the pause interrupts
+// this handler, and the wait reads what it kept with them all blocked; a
+// full list already holds signals that the wait will see.
 void zapisz_sygnal(int sygnal)
 {
-    const int blad = errno;
-    // The whole number goes in at once or not at all, whatever the signal's
-    // number; a full pipe already holds signals that the wait will see.
-    const ssize_t zapisane = write(sygnaly_do, &sygnal, sizeof sygnal);
-    static_cast<void>(zapisane);
-    errno = blad;
+    const std::sig_atomic_t ile = ile_przyszlo;
+    if (ile < static_cast<std::sig_atomic_t>(std::size(przyszle))) {
+        przyszle[ile] = sygnal;
+        ile_przyszlo = ile + 1;
+    }
 }
 
 // Taken with SA_RESETHAND, the signal has its default back, and acts as soon
@@ -1823,32 +1911,95 @@ void przywroc_terminal_i_zakoncz(int sygnal)
     static_cast<void>(raise(sygnal));
 }
 
-// The next byte typed, or -1 when none comes within a moment. A key that
-// sends several bytes sends them together.
-int bajt_zaraz()
+// A signal ignored by whoever started the program stays ignored, and one
+// that the list names twice, as SIGIO and SIGPOLL may be, is taken once.
+void przejmij(int sygnal, const struct sigaction& nasza)
 {
-    pollfd czekaj{STDIN_FILENO, POLLIN, 0};
-    unsigned char bajt = 0;
-    if (poll(&czekaj, 1, 50) > 0 && read(STDIN_FILENO, &bajt, 1) == 1) {
-        return bajt;
+    struct sigaction dawna {};
+    if (ile_przejetych == std::size(przejete) || sigaction(sygnal, nullptr, &dawna) != 0 ||
+        dawna.sa_handler == SIG_IGN || dawna.sa_handler == zapisz_sygnal) {
+        return;
     }
-    return -1;
+    if (sigaction(sygnal, &nasza, nullptr) == 0) {
+        przejete[ile_przejetych++] = {sygnal, dawna};
+    }
 }
 
-// Whether a character set's name, or a locale's name that carries one, is
-// that of a single-byte set: an ISO-8859 part, KOI8 or a Windows code page.
-bool jednobajtowy(std::string_view nazwa)
+termios surowy(const termios& dawne)
 {
-    std::string litery;
-    for (const char c : nazwa) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
-            litery += c;
-        } else if (c >= 'a' && c <= 'z') {
-            litery += static_cast<char>(c - 'a' + 'A');
+    termios surowe = dawne;
+    surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    surowe.c_cc[VMIN] = 1;
+    surowe.c_cc[VTIME] = 0;
+    return surowe;
+}
+
+// Sets the terminal as the pause needs it, in its foreground only: continued
+// in the background, the pause stops, as a job that wants its terminal does,
+// until it is brought forward and continued again. After every continue the
+// prompt comes again on a screen, where the shell's job lines moved it off;
+// a file holds it already. A terminal that is not the controlling one has no
+// foreground to wait for.
+void wez_terminal(const termios& surowe, bool wznowiona)
+{
+    const pid_t pierwszy_plan = tcgetpgrp(STDIN_FILENO);
+    if (pierwszy_plan != -1 && pierwszy_plan != getpgrp()) {
+        static_cast<void>(raise(SIGTTIN));
+        return;
+    }
+    if (wznowiona && wyjscie_na_terminal) {
+        pisz(zacheta);
+        oproznij_wyjscie();
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+}
+
+// Waits for one key, letting each signal that comes meanwhile act. False when
+// the terminal is gone.
+bool czekaj_na_klawisz(const termios& dawne, const termios& surowe, const sigset_t& dawna_maska)
+{
+    for (;;) {
+        fd_set czytane;
+        FD_ZERO(&czytane);
+        FD_SET(STDIN_FILENO, &czytane);
+        const int gotowe = pselect(STDIN_FILENO + 1, &czytane, nullptr, nullptr, nullptr, &dawna_maska);
+        if (gotowe < 0 && errno != EINTR) {
+            return false;
+        }
+        for (std::sig_atomic_t i = 0; i < ile_przyszlo; ++i) {
+            przepusc(przyszle[i], dawne, surowe);
+        }
+        ile_przyszlo = 0;
+        if (gotowe > 0) {
+            return wez_klawisz();
         }
     }
-    return litery.find("ISO8859") != std::string::npos || litery.find("CP125") != std::string::npos ||
-           litery.find("WINDOWS125") != std::string::npos || litery.find("KOI8") != std::string::npos;
+}
+
+// Lets a signal that came during the pause act as it would have, with the
+// terminal as it was found meanwhile: one that ends the program ends it here,
+// Ctrl-Z stops it. Then the pause takes the terminal again; a continue is one
+// of these signals too.
+void przepusc(int sygnal, const termios& dawne, const termios& surowe)
+{
+    const Przejety* const poczatek = przejete;
+    const Przejety* const koniec = poczatek + ile_przejetych;
+    const Przejety* const przejety =
+        std::find_if(poczatek, koniec, [sygnal](const Przejety& p) { return p.sygnal == sygnal; });
+    if (przejety == koniec) {
+        return;
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    struct sigaction nasza {};
+    sigaction(sygnal, &przejety->dawna, &nasza);
+    sigset_t ten;
+    sigemptyset(&ten);
+    sigaddset(&ten, sygnal);
+    static_cast<void>(raise(sygnal));
+    sigprocmask(SIG_UNBLOCK, &ten, nullptr);
+    sigprocmask(SIG_BLOCK, &ten, nullptr);
+    sigaction(sygnal, &nasza, nullptr);
+    wez_terminal(surowe, sygnal == SIGCONT);
 }
 
 // Takes one key from the terminal, a byte at a time, so that whatever was
@@ -1889,51 +2040,25 @@ bool wez_klawisz()
     return true;
 }
 
-// A signal ignored by whoever started the program stays ignored, and one
-// that the list names twice, as SIGIO and SIGPOLL may be, is taken once.
-void przejmij(int sygnal, const struct sigaction& nasza)
+// The next byte typed, or -1 when none comes within a moment. A key that
+// sends several bytes sends them together.
+int bajt_zaraz()
 {
-    struct sigaction dawna {};
-    if (ile_przejetych == std::size(przejete) || sigaction(sygnal, nullptr, &dawna) != 0 ||
-        dawna.sa_handler == SIG_IGN || dawna.sa_handler == zapisz_sygnal) {
-        return;
+    pollfd czekaj{STDIN_FILENO, POLLIN, 0};
+    unsigned char bajt = 0;
+    if (poll(&czekaj, 1, 50) > 0 && read(STDIN_FILENO, &bajt, 1) == 1) {
+        return bajt;
     }
-    if (sigaction(sygnal, &nasza, nullptr) == 0) {
-        przejete[ile_przejetych++] = {sygnal, dawna};
-    }
+    return -1;
 }
 
-// The pipe that the signals come through, read from rura[0]. False, with
-// nothing taken, when there is none.
-bool przejmij_sygnaly(int (&rura)[2])
+// Puts the terminal, the signals and the mask back as they were found; a
+// signal that came while the key was taken then acts as it would have.
+void przywroc(const termios& dawne, const sigset_t& dawna_maska)
 {
-    if (pipe(rura) != 0) {
-        return false;
-    }
-    for (const int koniec : rura) {
-        fcntl(koniec, F_SETFD, FD_CLOEXEC);
-    }
-    fcntl(rura[1], F_SETFL, fcntl(rura[1], F_GETFL) | O_NONBLOCK);
-    sygnaly_do = rura[1];
-    struct sigaction nasza {};
-    nasza.sa_handler = zapisz_sygnal;
-    sigemptyset(&nasza.sa_mask);
-    for (const int sygnal : przerwania) {
-        przejmij(sygnal, nasza);
-    }
-#if defined(SIGRTMIN) && defined(SIGRTMAX)
-    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) {
-        przejmij(sygnal, nasza);
-    }
-#endif
-    struct sigaction natychmiast {};
-    natychmiast.sa_handler = przywroc_terminal_i_zakoncz;
-    natychmiast.sa_flags = static_cast<int>(SA_RESETHAND);
-    sigemptyset(&natychmiast.sa_mask);
-    for (const int sygnal : natychmiastowe) {
-        przejmij(sygnal, natychmiast);
-    }
-    return true;
+    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    oddaj_sygnaly();
+    sigprocmask(SIG_SETMASK, &dawna_maska, nullptr);
 }
 
 void oddaj_sygnaly()
@@ -1944,108 +2069,21 @@ void oddaj_sygnaly()
     ile_przejetych = 0;
 }
 
-termios surowy(const termios& dawne)
+// Whether a character set's name, or a locale's name that carries one, is
+// that of a single-byte set: an ISO-8859 part, KOI8 or a Windows code page;
+// for the keys that the pause takes.
+bool jednobajtowy(std::string_view nazwa)
 {
-    termios surowe = dawne;
-    surowe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    surowe.c_cc[VMIN] = 1;
-    surowe.c_cc[VTIME] = 0;
-    return surowe;
-}
-
-// Lets a signal that came during the pause act as it would have, with the
-// terminal as it was found meanwhile: one that ends the program ends it here.
-// After Ctrl-Z and `fg` the pause takes its mode again, and on a screen,
-// where the shell's job lines have moved it off, its prompt; a file already
-// holds the prompt.
-void przepusc(int sygnal, const termios& dawne, const termios& surowe)
-{
-    const Przejety* const poczatek = przejete;
-    const Przejety* const koniec = poczatek + ile_przejetych;
-    const Przejety* const przejety =
-        std::find_if(poczatek, koniec, [sygnal](const Przejety& p) { return p.sygnal == sygnal; });
-    if (przejety == koniec) {
-        return;
-    }
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    struct sigaction nasza {};
-    sigaction(sygnal, &przejety->dawna, &nasza);
-    static_cast<void>(raise(sygnal));
-    sigaction(sygnal, &nasza, nullptr);
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    if (sygnal == SIGTSTP && wyjscie_na_terminal) {
-        pisz(zacheta);
-        oproznij_wyjscie();
-    }
-}
-
-// Waits for one key, letting each signal that comes meanwhile act. False when
-// the terminal is gone.
-bool czekaj_na_klawisz(int sygnaly, const termios& dawne, const termios& surowe)
-{
-    for (;;) {
-        pollfd czekaj[] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly, POLLIN, 0}};
-        if (poll(czekaj, 2, -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        int sygnal = 0;
-        if ((czekaj[1].revents & POLLIN) != 0 &&
-            read(sygnaly, &sygnal, sizeof sygnal) == static_cast<ssize_t>(sizeof sygnal)) {
-            przepusc(sygnal, dawne, surowe);
-        } else if ((czekaj[0].revents & POLLIN) != 0) {
-            return wez_klawisz();
-        } else if (czekaj[0].revents != 0) {
-            return false;
+    std::string litery;
+    for (const char c : nazwa) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+            litery += c;
+        } else if (c >= 'a' && c <= 'z') {
+            litery += static_cast<char>(c - 'a' + 'A');
         }
     }
-}
-
-// Puts the terminal and the signals back as they were found, then raises the
-// first signal still waiting in the pipe, but not Ctrl-Z's: the pause is over.
-void przywroc(int (&rura)[2], const termios& dawne)
-{
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-    oddaj_sygnaly();
-    fcntl(rura[0], F_SETFL, fcntl(rura[0], F_GETFL) | O_NONBLOCK);
-    int sygnal = 0;
-    for (int nastepny = 0;
-         sygnal == 0 && read(rura[0], &nastepny, sizeof nastepny) == static_cast<ssize_t>(sizeof nastepny);) {
-        sygnal = nastepny == SIGTSTP ? 0 : nastepny;
-    }
-    close(rura[0]);
-    close(rura[1]);
-    if (sygnal != 0) {
-        static_cast<void>(raise(sygnal));
-    }
-}
-
-// Stands in for the command processor's PAUSE: one key, read raw from the
-// terminal, which is left as it was found however the wait ends. Piped runs
-// never wait.
-void pauza()
-{
-    oproznij_wyjscie();
-    termios dawne{};
-    int rura[2];
-    if (!wejscie_z_terminala || tcgetattr(STDIN_FILENO, &dawne) != 0) {
-        return;
-    }
-    terminal_przed_pauza = dawne;
-    if (!przejmij_sygnaly(rura)) {
-        return;
-    }
-    const termios surowe = surowy(dawne);
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    pisz(zacheta);
-    oproznij_wyjscie();
-    const bool klawisz = czekaj_na_klawisz(rura[0], dawne, surowe);
-    przywroc(rura, dawne);
-    if (klawisz) {
-        pisz("\n");
-    }
+    return litery.find("ISO8859") != std::string::npos || litery.find("CP125") != std::string::npos ||
+           litery.find("WINDOWS125") != std::string::npos || litery.find("KOI8") != std::string::npos;
 }
 #endif
 
@@ -2839,12 +2877,25 @@ void przygotuj_terminal()
 #endif
 }
 
-// A reader that goes away ends the program by SIGPIPE, as it ends every
-// filter, even where whoever started it ignored the signal; Windows has none.
-void przywroc_sigpipe()
+// A stream's failure is the error that the write returns, never a signal:
+// a file that reaches its size limit, or standard error whose reader went
+// away, must not end the dialogue. Windows has neither signal.
+void zignoruj_sygnaly_strumieni()
+{
+#ifndef _WIN32
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+#endif
+}
+
+// Standard output's reader went away: the program ends as every filter does,
+// by SIGPIPE, even where whoever started it ignored the signal. It returns
+// where the signal is blocked, and on Windows.
+void zakoncz_jak_filtr()
 {
 #ifndef _WIN32
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+    static_cast<void>(raise(SIGPIPE));
 #endif
 }
 
@@ -2894,7 +2945,12 @@ void czytaj_bajty()
 }
 
 // Reads standard input into dokad: the bytes read, 0 at the end of input or
-// after an error, which comes with them.
+// after an error, which comes with them. No data yet is not the end of input:
+// not where whoever shares standard input left it non-blocking, nor at a
+// terminal in non-canonical mode, which knows no end of input and returns
+// at once with nothing where VMIN is 0; that waits until data comes or the
+// terminal hangs up (which Linux also says by refusing tcgetattr; other
+// systems may only by poll).
 Odczyt odczytaj(char* dokad, std::size_t ile)
 {
 #ifdef _WIN32
@@ -2903,15 +2959,19 @@ Odczyt odczytaj(char* dokad, std::size_t ile)
 #else
     for (;;) {
         const ssize_t n = read(STDIN_FILENO, dokad, ile);
-        if (n >= 0) {
+        termios tryb{};
+        const bool bez_konca =
+            n == 0 && tcgetattr(STDIN_FILENO, &tryb) == 0 && (tryb.c_lflag & static_cast<tcflag_t>(ICANON)) == 0;
+        if (n > 0 || (n == 0 && !bez_konca)) {
             return {static_cast<std::size_t>(n), 0};
         }
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            // Whoever shares standard input left it non-blocking: no data yet
-            // is not the end of it.
+        if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
             pollfd czekaj{STDIN_FILENO, POLLIN, 0};
             if (poll(&czekaj, 1, -1) < 0 && errno != EINTR) {
                 return {0, errno};
+            }
+            if (n == 0 && (czekaj.revents & (POLLHUP | POLLERR)) != 0) {
+                return {0, 0};
             }
         } else if (errno != EINTR) {
             return {0, errno};

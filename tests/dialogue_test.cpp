@@ -1,5 +1,6 @@
 // The whole dialogue, end to end, as one table: the input, the exact bytes on
 // standard output, the lines on standard error and the exit status.
+#include "case_name.hpp"
 #include "run.hpp"
 
 #include <gtest/gtest.h>
@@ -46,11 +47,6 @@ struct Case {
     bool from_file = false; // the input a file, which a read takes a whole buffer of
     bool sigpipe_blocked = false;
 };
-
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const std::string sought = "Podaj liczbe do wyszukania";
 const std::string first = "Podaj od ktorego miejsca chcesz szukac";
@@ -185,11 +181,9 @@ class Dialogue : public testing::TestWithParam<Case> {};
 TEST_P(Dialogue, WritesExactlyTheDialogue)
 {
     const Case& c = GetParam();
-#if defined(__SANITIZE_ADDRESS__)
-    if (c.address_space != RLIM_INFINITY) {
+    if (under_address_sanitizer() && c.address_space != RLIM_INFINITY) {
         GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
     }
-#endif
     if (!c.locale.empty() && under_wine()) {
         GTEST_SKIP() << "a Windows program takes its character set from the console, not from the locale";
     }
@@ -985,6 +979,21 @@ const Case cases[] = {
      .err = {"nieznany argument \"plik.txt\"", how_to_give_a_file},
      .status = 2,
      .args = {"plik.txt"}},
+    // After "--" an argument is named as any other, and none is an option.
+    {.name = "file_named_after_end_of_options",
+     .input = "4 7 0 7 1 2",
+     .count = no_dialogue,
+     .position = 0,
+     .err = {"nieznany argument \"plik.txt\"", how_to_give_a_file},
+     .status = 2,
+     .args = {"--", "plik.txt"}},
+    {.name = "help_after_end_of_options",
+     .input = "4 7 0 7 1 2",
+     .count = no_dialogue,
+     .position = 0,
+     .err = {"nieznany argument \"-h\"", how_to_give_a_file},
+     .status = 2,
+     .args = {"--", "-h"}},
     {.name = "unknown_option",
      .input = "4 7 0 7 1 2",
      .count = no_dialogue,

@@ -1,4 +1,5 @@
 // Faults from outside: memory refused, output that cannot be written.
+#include "case_name.hpp"
 #include "run.hpp"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,9 @@ namespace {
 
 TEST(Faults, ItemTooLongForMemoryIsUnreadable)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
     // One item of 48 Mi digits, the number 1, cannot be held whole in 64 MiB
     // beside the program's own: it is unreadable, not read in part as a 0 that
     // would close the list, and its line goes with it.
@@ -42,9 +43,9 @@ TEST(Faults, ItemTooLongForMemoryIsUnreadable)
 // whole could not fit.
 TEST(Faults, ItemThatNoNumberBeginsIsNotHeldWhole)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
     const Outcome r = run_program("5 " + std::string(80'000'000, '\0') + " 9\n5 1 1", {.address_space = 64UL << 20});
     ASSERT_EQ(r.exit_code, 1) << "signal " << r.signal;
     EXPECT_EQ(r.out, dialogue(1, 1));
@@ -72,18 +73,13 @@ struct LongWord {
     std::vector<std::string> said; // after "wyszukiwanie: "; "{stored}" and "{dropped}" filled in
 };
 
-void PrintTo(const LongWord& w, std::ostream* os)
-{
-    *os << w.name;
-}
-
 class LongWords : public testing::TestWithParam<LongWord> {};
 
 TEST_P(LongWords, AreQuotedInPartAndTheDialogueGoesOn)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
     const LongWord& w = GetParam();
     if (under_emulator() && w.limit == &RunOptions::data) {
         GTEST_SKIP() << "the emulator's own memory counts against the data limit";
@@ -156,18 +152,13 @@ struct Space {
     long at_least_emulated; // under an emulator, whose guest space holds the emulator's own maps too
 };
 
-void PrintTo(const Space& s, std::ostream* os)
-{
-    *os << s.name;
-}
-
 class AddressSpace : public testing::TestWithParam<Space> {};
 
 TEST_P(AddressSpace, StoresWhatFitsAndFindsTheLastStored)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
     const Space& s = GetParam();
     // The numbers are 1 to fed, so the last one stored is its own count.
     const std::string list = numbers_then(s.fed, "");
@@ -209,9 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, AddressSpace,
 // list fits at each.
 TEST(Faults, AddressSpaceAroundTheReservationKeepsTheDialogue)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
     if (under_emulator()) {
         GTEST_SKIP() << "the guest's address space is laid out by the emulator";
     }
@@ -240,9 +231,9 @@ constexpr long slots_in_quarter_gib = static_cast<long>(quarter_gib / sizeof(dou
 
 TEST(Faults, DataLimitRefusesStepsAndTheAnswersAreRead)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
+    }
     if (under_emulator()) {
         GTEST_SKIP() << "the emulator's own memory counts against the limit";
     }
@@ -269,18 +260,13 @@ struct LimitPair {
     rlim_t larger;
 };
 
-void PrintTo(const LimitPair& p, std::ostream* os)
-{
-    *os << p.name;
-}
-
 class LargerLimit : public testing::TestWithParam<LimitPair> {};
 
 TEST_P(LargerLimit, NeverStoresFewer)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer's own memory counts against the limit";
+    }
     if (under_emulator()) {
         GTEST_SKIP() << "the emulator's own memory counts against the limit";
     }
@@ -327,9 +313,9 @@ class LocaleSweep : public testing::Test {
 protected:
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+        if (under_address_sanitizer()) {
+            GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+        }
         if (under_loader()) {
             GTEST_SKIP() << "the loader's own maps count against the limit";
         }
@@ -406,5 +392,50 @@ TEST_F(LocaleSweep, MoreRoomNeverStoresFewer)
         before_polish = stored[1];
     }
 }
+
+// A stream that fails: only standard output's reader going away ends the
+// program, by SIGPIPE, as it ends every filter. Any other failed write is
+// said where it still can be, the status is 1, and the dialogue goes on on
+// standard output: a file that reaches its size limit, on either stream, and
+// standard error whose reader went away, are no signal that ends it.
+struct Stream {
+    const char* name;
+    Stdout out_to;
+    Stderr err_to;
+    rlim_t file_size;
+    std::string input;
+    std::string out;
+    std::string err;
+};
+
+const std::string answer_x = "wyszukiwanie: odpowiedz \"x\" na \"Podaj liczbe do wyszukania\" nie jest liczba "
+                             "calkowita; przyjeto 0\n";
+
+const Stream streams[] = {
+    {"error_reader_gone", Stdout::pipe, Stderr::reader_gone, RLIM_INFINITY, "4 7 0\nx y 2\n", dialogue(2, 0), ""},
+    // Two messages, of which the first fills the file: the second is not tried.
+    {"error_file_reaches_its_limit", Stdout::pipe, Stderr::file, 30, "4 7 0\nx y 2\n", dialogue(2, 0),
+     answer_x.substr(0, 30)},
+    {"output_file_reaches_its_limit", Stdout::file, Stderr::pipe, 50, "4 7 0\n7 1 2\n", dialogue(2, 2).substr(0, 50),
+     "wyszukiwanie: blad zapisu na standardowe wyjscie: przekroczony dopuszczalny rozmiar pliku\n"},
+};
+
+class Streams : public testing::TestWithParam<Stream> {};
+
+TEST_P(Streams, FailedWriteIsSaidAndTheDialogueGoesOn)
+{
+    const Stream& s = GetParam();
+    if (s.file_size != RLIM_INFINITY && under_wine()) {
+        GTEST_SKIP() << "Wine's own files count against the limit";
+    }
+    const Outcome r = run_program(s.input, {.stdout_to = s.out_to, .stderr_to = s.err_to, .file_size = s.file_size});
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, s.out);
+    EXPECT_EQ(r.err, s.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Streams, testing::ValuesIn(streams),
+                         [](const testing::TestParamInfo<Stream>& p) { return std::string(p.param.name); });
 
 } // namespace

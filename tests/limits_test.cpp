@@ -2,6 +2,7 @@
 // /proc and /sys/fs/cgroup shown to the program in a mount namespace of its
 // own. It stops short of each limit, keeps a margin, is never killed, and the
 // answers after the list are read.
+#include "case_name.hpp"
 #include "run.hpp"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,9 @@ std::string own_cgroup(bool v1)
         if (first == std::string::npos || second == std::string::npos) {
             continue;
         }
-        const std::string controllers = "," + line.substr(first + 1, second - first - 1) + ",";
+        // Appended: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string.
+        std::string controllers = ",";
+        controllers.append(line, first + 1, second - first - 1) += ',';
         if (v1 ? controllers.find(",memory,") != std::string::npos : line.starts_with("0::")) {
             return line.substr(second + 1);
         }
@@ -109,9 +112,9 @@ class MemoryCgroup : public testing::Test {
 protected:
     void make(std::uint64_t limit)
     {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "AddressSanitizer's shadow memory counts against the limit";
-#endif
+        if (under_address_sanitizer()) {
+            GTEST_SKIP() << "AddressSanitizer's shadow memory counts against the limit";
+        }
         if (under_loader()) {
             GTEST_SKIP() << "the loader's memory counts against the limit";
         }
@@ -159,10 +162,7 @@ protected:
     }
 
     // The slots that the limit holds, were nothing else in the group.
-    [[nodiscard]] long slots() const
-    {
-        return slots_less(0);
-    }
+    [[nodiscard]] long slots() const { return slots_less(0); }
 
     [[nodiscard]] long slots_less(std::uint64_t bytes) const
     {
@@ -201,11 +201,6 @@ struct GroupSize {
     // at least 16 MiB, but at most an eighth, which a small group's is.
     std::uint64_t least_margin;
 };
-
-void PrintTo(const GroupSize& g, std::ostream* os)
-{
-    *os << g.name;
-}
 
 class GroupSizes : public MemoryCgroup, public testing::WithParamInterface<GroupSize> {};
 
@@ -314,11 +309,6 @@ struct Crowd {
     int siblings;
     Siblings kind;
 };
-
-void PrintTo(const Crowd& crowd, std::ostream* os)
-{
-    *os << crowd.name;
-}
 
 class Crowds : public MemoryCgroup, public testing::WithParamInterface<Crowd> {
 protected:
@@ -489,7 +479,8 @@ TEST_P(CopiesSideBySide, ShareTheGroupAndNoneIsKilled)
         expect_answered(r);
         EXPECT_GE(stored_count(r), sought);
         together += stored_count(r);
-        each += (each.empty() ? "" : " ") + std::to_string(stored_count(r));
+        each += each.empty() ? "" : " ";
+        each += std::to_string(stored_count(r));
     }
     RecordProperty("stored", each);
     EXPECT_LE(together, slots());
@@ -666,11 +657,6 @@ struct LongItem {
     bool fits = false;
 };
 
-void PrintTo(const LongItem& item, std::ostream* os)
-{
-    *os << item.name;
-}
-
 class LongItems : public MemoryCgroup, public testing::WithParamInterface<LongItem> {};
 
 TEST_P(LongItems, AreUnreadableAndTheRestIsRead)
@@ -753,11 +739,6 @@ struct MovingLimit {
     const char* name;
     Move move;
 };
-
-void PrintTo(const MovingLimit& m, std::ostream* os)
-{
-    *os << m.name;
-}
 
 class MovingLimits : public MemoryCgroup, public testing::WithParamInterface<MovingLimit> {
 protected:
@@ -919,11 +900,6 @@ struct Layout {
     double at_least = 0.85;
 };
 
-void PrintTo(const Layout& layout, std::ostream* os)
-{
-    *os << layout.name;
-}
-
 // A number of fixed width, so that rewriting a file in place never shows a
 // reader a shorter one.
 std::string fixed(std::uint64_t n)
@@ -960,9 +936,9 @@ class Layouts : public testing::TestWithParam<Layout> {
 protected:
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "AddressSanitizer's shadow memory counts as the program's";
-#endif
+        if (under_address_sanitizer()) {
+            GTEST_SKIP() << "AddressSanitizer's shadow memory counts as the program's";
+        }
         if (under_loader()) {
             GTEST_SKIP() << "the loader's memory counts as the program's";
         }

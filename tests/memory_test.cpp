@@ -26,9 +26,9 @@ namespace {
 
 TEST(Store, PeakMemoryIsEightBytesANumber)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's allocator copies a growing block";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer's allocator copies a growing block";
+    }
     constexpr long fed = 20'000'000;
     const std::string path = testing::TempDir() + "store_peak_input." + std::to_string(getpid()) + ".txt";
     {
@@ -155,9 +155,9 @@ TEST(Store, CountStopsAtItsLimitAndSaysHowManyWereDropped)
     GTEST_SKIP() << "the 16 GiB store is filled only where WYSZUKIWANIE_16GIB_STORE_TEST is ON, as in the all "
                     "workflow: it takes minutes";
 #endif
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's shadow of a 16 GiB store does not fit here";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer's shadow of a 16 GiB store does not fit here";
+    }
     if (under_loader()) {
         GTEST_SKIP() << "2,147,483,647 numbers take hours under a loader";
     }
@@ -196,9 +196,9 @@ long data_kib(pid_t pid)
 // run its data size.
 TEST(Store, WaitingRunHoldsLittleData)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's shadow memory is data too";
-#endif
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer's shadow memory is data too";
+    }
     if (under_loader()) {
         GTEST_SKIP() << "the loader's data size is not the program's";
     }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <grp.h>
 #include <iostream>
+#include <iterator>
 #include <poll.h>
 #include <sched.h>
 #include <sstream>
@@ -58,6 +59,41 @@ bool bind_all(const std::vector<Bind>& binds)
     return true;
 }
 
+// The files that stand for standard output and error where a test asks for
+// files; empty paths where it does not.
+struct Files {
+    std::string out;
+    std::string err;
+};
+
+// An empty file of the test's own; its path, empty when none could be made.
+std::string temporary_file()
+{
+    std::string path = testing::TempDir() + "wyszukiwanie_stream_XXXXXX";
+    const int file = mkstemp(path.data());
+    if (file < 0) {
+        ADD_FAILURE() << "mkstemp: " << std::strerror(errno);
+        return {};
+    }
+    close(file);
+    return path;
+}
+
+// The whole of a file, which then goes.
+std::string take_file(const std::string& path)
+{
+    if (path.empty()) {
+        return {};
+    }
+    std::string text;
+    {
+        std::ifstream file(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    static_cast<void>(std::remove(path.c_str()));
+    return text;
+}
+
 // The child cannot set up what the test asked for: it says why and exits 125.
 [[noreturn]] void refuse(const std::string& what)
 {
@@ -67,7 +103,7 @@ bool bind_all(const std::vector<Bind>& binds)
     _exit(125);
 }
 
-[[noreturn]] void exec_child(int in, int out, int err, int go, const RunOptions& options)
+[[noreturn]] void exec_child(int in, int out, int err, int go, const RunOptions& options, const Files& files)
 {
     // The test ignores SIGPIPE; the program must start as a shell would start it.
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
@@ -118,8 +154,15 @@ bool bind_all(const std::vector<Bind>& binds)
     case Stdout::closed:
         close(STDOUT_FILENO);
         break;
+    case Stdout::file:
+        dup2(open(files.out.c_str(), O_WRONLY | O_TRUNC), STDOUT_FILENO);
+        break;
     }
-    dup2(err, STDERR_FILENO);
+    dup2(options.stderr_to == Stderr::file ? open(files.err.c_str(), O_WRONLY | O_TRUNC) : err, STDERR_FILENO);
+    if (options.file_size != RLIM_INFINITY) {
+        const rlimit limit{options.file_size, options.file_size};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     if (!options.binds.empty() && !bind_all(options.binds)) {
         refuse("cannot bind the files of the layout");
     }
@@ -298,6 +341,8 @@ Outcome run_once(const std::string& input, const RunOptions& options)
             filler += static_cast<std::size_t>(n);
         }
     }
+    const Files files{options.stdout_to == Stdout::file ? temporary_file() : "",
+                      options.stderr_to == Stderr::file ? temporary_file() : ""};
     const pid_t pid = fork();
     if (pid < 0) {
         // Waiting for "any child" would pass for a run that exited 0, and
@@ -314,7 +359,7 @@ Outcome run_once(const std::string& input, const RunOptions& options)
         if (go[1] >= 0) {
             close(go[1]);
         }
-        exec_child(in[0], out[1], err[1], go[0], options);
+        exec_child(in[0], out[1], err[1], go[0], options, files);
     }
     close(in[0]);
     close(out[1]);
@@ -328,9 +373,13 @@ Outcome run_once(const std::string& input, const RunOptions& options)
     if (options.beside) {
         beside = std::jthread([&options, pid](const std::stop_token& stop) { options.beside(pid, stop); });
     }
-    if (options.stdout_to == Stdout::reader_gone) {
+    if (options.stdout_to == Stdout::reader_gone || options.stdout_to == Stdout::file) {
         close(out[0]);
         out[0] = -1;
+    }
+    if (options.stderr_to != Stderr::pipe) {
+        close(err[0]);
+        err[0] = -1;
     }
     set_nonblocking(in[1]);
     set_nonblocking(out[0]);
@@ -412,6 +461,8 @@ Outcome run_once(const std::string& input, const RunOptions& options)
         return {};
     }
     result.peak_kib = usage.ru_maxrss;
+    result.out += take_file(files.out);
+    result.err += take_file(files.err);
     result.out.erase(0, std::min(filler, result.out.size()));
     if (WIFEXITED(status)) {
         result.exit_code = WEXITSTATUS(status);

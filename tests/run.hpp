@@ -19,9 +19,14 @@ struct Outcome {
 };
 
 // Standard output: a pipe the test reads, /dev/full, closed, a pipe whose
-// reader is gone, or a pipe left non-blocking and full when the program
-// starts, which the test drains only after a moment.
-enum class Stdout { pipe, dev_full, closed, reader_gone, nonblocking_full };
+// reader is gone, a pipe left non-blocking and full when the program
+// starts, which the test drains only after a moment, or a file that the test
+// reads once the program has ended.
+enum class Stdout { pipe, dev_full, closed, reader_gone, nonblocking_full, file };
+
+// Standard error: a pipe the test reads, a file read at the end, or a pipe
+// whose reader is gone.
+enum class Stderr { pipe, file, reader_gone };
 
 // Standard input: a pipe the test writes, a directory, closed, or a socket
 // whose peer went away with data unread, so that reading it is refused.
@@ -36,12 +41,14 @@ struct Bind {
 struct RunOptions {
     Stdout stdout_to = Stdout::pipe;
     Stdin stdin_from = Stdin::pipe;
+    Stderr stderr_to = Stderr::pipe;
     // LC_ALL for a native program; "C" unless given.
     std::string locale{};
     // SIGPIPE blocked, as whoever starts the program may leave it.
     bool sigpipe_blocked = false;
     rlim_t address_space = RLIM_INFINITY;
-    rlim_t data = RLIM_INFINITY; // RLIMIT_DATA: what strict accounting of private memory allows
+    rlim_t data = RLIM_INFINITY;      // RLIMIT_DATA: what strict accounting of private memory allows
+    rlim_t file_size = RLIM_INFINITY; // RLIMIT_FSIZE: the largest file the program may write
     // The program's arguments.
     std::vector<std::string> args{};
     // A cgroup folder that the child joins before it runs the program.
@@ -101,6 +108,19 @@ std::string memory_ran_out(long stored, long given);
 
 // Why a child cannot have a private mount namespace here; empty when it can.
 std::string why_no_private_mounts();
+
+// The tests and the program are built with AddressSanitizer, whose shadow
+// memory and allocator count as the program's under a limit on its memory.
+constexpr bool under_address_sanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
 
 // The program under test runs natively, or through a loader such as Wine.
 bool under_loader();

@@ -1,5 +1,6 @@
 // The dialogue on a terminal: every prompt shows before the program waits,
 // the pause waits for a key, and the terminal is left as it was found.
+#include "case_name.hpp"
 #include "process_state.hpp"
 #include "pty_fixture.hpp"
 
@@ -29,11 +30,25 @@ namespace {
 
 const std::string pause_prompt = "Aby kontynuowac, nacisnij dowolny klawisz . . . ";
 
+// The job that the shell of run_as_job runs, for its handlers.
+volatile pid_t shell_job = 0;
+
 bool same_settings(const termios& a, const termios& b)
 {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
            std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
+
+// A terminal on which a read may return with nothing before the input comes,
+// as another program may leave it: non-blocking, or in non-canonical mode
+// with VMIN 0, which returns at once or after VTIME tenths of a second.
+struct Waiting {
+    const char* name = "";
+    bool nonblocking = false;
+    bool noncanonical = false;
+    cc_t vmin = 0;
+    cc_t vtime = 0;
+};
 
 class Terminal : public PtyFixture {
 protected:
@@ -43,11 +58,17 @@ protected:
     {
         PtyFixture::SetUp();
         ASSERT_EQ(tcgetattr(slave_, &before_), 0);
-        if (nonblocking_) {
-            // Left non-blocking by another program; no echo, so that the
-            // screen holds only what the program writes.
-            before_.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        if (waiting_.nonblocking || waiting_.noncanonical) {
+            // Left so by another program; no echo, so that the screen holds
+            // only what the program writes.
+            before_.c_lflag &= ~static_cast<tcflag_t>(waiting_.noncanonical ? ECHO | ICANON : ECHO);
+            if (waiting_.noncanonical) {
+                before_.c_cc[VMIN] = waiting_.vmin;
+                before_.c_cc[VTIME] = waiting_.vtime;
+            }
             ASSERT_EQ(tcsetattr(slave_, TCSANOW, &before_), 0);
+        }
+        if (waiting_.nonblocking) {
             ASSERT_EQ(fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK), 0);
         }
         if (to_file_) {
@@ -66,7 +87,7 @@ protected:
                 close(file);
             }
             if (job_control_) {
-                run_as_job();
+                run_as_job(tty_output_ignored_);
             }
             if (!locale_.empty()) {
                 setenv("LC_ALL", locale_.c_str(), 1);
@@ -78,6 +99,14 @@ protected:
             // SIGQUIT's core would only litter the test's folder.
             const rlimit no_core{0, 0};
             setrlimit(RLIMIT_CORE, &no_core);
+            if (open_files_ != RLIM_INFINITY) {
+                // Only the terminal open, whatever the test's runner left open.
+                for (int fd = STDERR_FILENO + 1; fd < static_cast<int>(sysconf(_SC_OPEN_MAX)); ++fd) {
+                    close(fd);
+                }
+                const rlimit files{open_files_, open_files_};
+                setrlimit(RLIMIT_NOFILE, &files);
+            }
             execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
         });
     }
@@ -92,8 +121,13 @@ protected:
 
     // As a job-control shell runs it: the program in a process group of its
     // own in the foreground, so that Ctrl-Z stops it, and this process, the
-    // session's leader, waiting for it to end and passing on its status.
-    static void run_as_job()
+    // session's leader, waiting for it to end and passing on its status. As
+    // `bg` and `fg` do before they continue the job, SIGUSR1 to the leader
+    // takes the terminal's foreground from the job and SIGUSR2 gives it back.
+    // The job may be left with SIGTTOU ignored, as some shells and programs
+    // leave it, so that the system no longer stops it for setting the
+    // terminal from the background.
+    static void run_as_job(bool tty_output_ignored)
     {
         const pid_t job = fork();
         if (job < 0) {
@@ -103,9 +137,19 @@ protected:
             static_cast<void>(std::signal(SIGTTOU, SIG_IGN));
             setpgid(0, 0);
             tcsetpgrp(STDIN_FILENO, getpid());
-            static_cast<void>(std::signal(SIGTTOU, SIG_DFL));
+            if (!tty_output_ignored) {
+                static_cast<void>(std::signal(SIGTTOU, SIG_DFL));
+            }
             return;
         }
+        shell_job = job;
+        static_cast<void>(std::signal(SIGTTOU, SIG_IGN));
+        struct sigaction foreground {};
+        foreground.sa_flags = SA_RESTART;
+        foreground.sa_handler = [](int) { tcsetpgrp(STDIN_FILENO, getpgrp()); };
+        sigaction(SIGUSR1, &foreground, nullptr);
+        foreground.sa_handler = [](int) { tcsetpgrp(STDIN_FILENO, shell_job); };
+        sigaction(SIGUSR2, &foreground, nullptr);
         int status = 0;
         waitpid(job, &status, 0);
         _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
@@ -168,12 +212,15 @@ protected:
     }
 
     bool job_control_ = false;
-    bool nonblocking_ = false;
+    bool tty_output_ignored_ = false;
+    Waiting waiting_;
     // Standard output a file rather than the terminal.
     bool to_file_ = false;
     std::string output_file_;
     std::size_t output_seen_ = 0;
     bool hangup_ignored_ = false;
+    // RLIMIT_NOFILE: how many descriptors the program may have open.
+    rlim_t open_files_ = RLIM_INFINITY;
     std::string locale_;
     termios before_{};
 };
@@ -192,11 +239,6 @@ struct TypeAhead {
     // Whether that locale is one the system has, or only a name in the environment.
     bool generated = true;
 };
-
-void PrintTo(const TypeAhead& t, std::ostream* os)
-{
-    *os << t.name;
-}
 
 class PauseKey : public Terminal, public testing::WithParamInterface<TypeAhead> {
 protected:
@@ -314,12 +356,28 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
                                                    "xx_YY.ISO-8859-2", 0, false}),
                          [](const testing::TestParamInfo<TypeAhead>& p) { return std::string(p.param.name); });
 
-class NonBlockingTerminal : public Terminal {
+class WaitingTerminal : public Terminal, public testing::WithParamInterface<Waiting> {
 protected:
-    NonBlockingTerminal() { nonblocking_ = true; }
+    WaitingTerminal()
+    {
+        waiting_ = GetParam();
+        // So that a hangup is seen as the end of input, not as a signal.
+        hangup_ignored_ = true;
+    }
 };
 
-TEST_F(NonBlockingTerminal, WaitsForInputThatComesInPieces)
+// No data yet is not the end of input, but a terminal gone is.
+TEST_P(WaitingTerminal, EndsWhenTheTerminalHangsUp)
+{
+    ASSERT_TRUE(shows("Wprowadz liczby z ktorych chcesz wyszukiwac"));
+    type("4 7");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    close(master_);
+    master_ = -1;
+    EXPECT_NE(wait_status(), -1) << "the program did not end";
+}
+
+TEST_P(WaitingTerminal, WaitsForInputThatComesInPieces)
 {
     for (const char* piece : {"4 7", ".5 -2 7\n0", "\n7 1", " 4\n"}) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -335,20 +393,26 @@ TEST_F(NonBlockingTerminal, WaitsForInputThatComesInPieces)
     EXPECT_TRUE(same_settings(settings_now(), before_));
 }
 
+INSTANTIATE_TEST_SUITE_P(Modes, WaitingTerminal,
+                         testing::Values(Waiting{.name = "nonblocking", .nonblocking = true},
+                                         Waiting{.name = "noncanonical_vmin_0", .noncanonical = true},
+                                         Waiting{
+                                             .name = "noncanonical_vmin_0_vtime_1", .noncanonical = true, .vtime = 1},
+                                         Waiting{.name = "noncanonical_vmin_1", .noncanonical = true, .vmin = 1}),
+                         [](const testing::TestParamInfo<Waiting>& p) { return std::string(p.param.name); });
+
 // Where standard output goes while the pause is stopped and continued twice,
 // and how many times the pause's prompt must be there in the end: again after
 // each `fg` on the screen, whose prompt the shell's job lines move off, and
-// once in a file, which nothing else writes.
+// once in a file, which nothing else writes. Stopped by Ctrl-Z, which the
+// program sees, or by SIGSTOP, which it cannot: either way the shell puts
+// its own settings back while the job is stopped.
 struct JobOutput {
     const char* name;
     bool to_file;
     std::size_t prompts;
+    bool sigstop = false;
 };
-
-void PrintTo(const JobOutput& j, std::ostream* os)
-{
-    *os << j.name;
-}
 
 class JobControl : public Terminal, public testing::WithParamInterface<JobOutput> {
 protected:
@@ -367,10 +431,15 @@ TEST_P(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
     ASSERT_NE(job, pid_) << "the program is not a job of its own";
     // Twice: the second Ctrl-Z must find the pause as ready as the first.
     for (int round = 1; round <= 2; ++round) {
-        type("\x1a");
-        ASSERT_TRUE(eventually([&] { return process_state(job) == 'T'; }))
-            << "Ctrl-Z did not stop the program, " << round;
-        EXPECT_TRUE(same_settings(settings_now(), before_)) << "the terminal was left raw while stopped, " << round;
+        if (GetParam().sigstop) {
+            kill(-job, SIGSTOP);
+        } else {
+            type("\x1a");
+        }
+        ASSERT_TRUE(eventually([&] { return process_state(job) == 'T'; })) << "not stopped, " << round;
+        if (!GetParam().sigstop) {
+            EXPECT_TRUE(same_settings(settings_now(), before_)) << "the terminal was left raw while stopped, " << round;
+        }
         // A shell puts back its own settings whatever the job left, then `fg`.
         tcsetattr(slave_, TCSANOW, &before_);
         kill(-job, SIGCONT);
@@ -393,19 +462,59 @@ TEST_P(JobControl, PauseTakesOneKeyAgainAfterStopAndContinue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, JobControl,
-                         testing::Values(JobOutput{"screen", false, 3}, JobOutput{"file", true, 1}),
+                         testing::Values(JobOutput{"screen", false, 3}, JobOutput{"file", true, 1},
+                                         JobOutput{"screen_sigstop", false, 3, true},
+                                         JobOutput{"file_sigstop", true, 1, true}),
                          [](const testing::TestParamInfo<JobOutput>& p) { return std::string(p.param.name); });
+
+// Continued in the background, as `bg` does, the pause leaves the terminal to
+// the shell and stops again, as a job that wants its terminal does; brought
+// forward, it takes the terminal and shows its prompt again. Whether or not
+// SIGTTOU would stop it for setting the terminal there.
+class ShellJob : public Terminal, public testing::WithParamInterface<bool> {
+protected:
+    ShellJob()
+    {
+        job_control_ = true;
+        tty_output_ignored_ = GetParam();
+    }
+};
+
+TEST_P(ShellJob, PauseContinuedInTheBackgroundWaitsToBeBroughtForward)
+{
+    run_to_pause();
+    const pid_t job = tcgetpgrp(master_);
+    ASSERT_NE(job, pid_) << "the program is not a job of its own";
+    type("\x1a");
+    ASSERT_TRUE(eventually([&] { return process_state(job) == 'T'; })) << "Ctrl-Z did not stop the program";
+    kill(pid_, SIGUSR1);
+    ASSERT_TRUE(eventually([&] { return tcgetpgrp(master_) == pid_; }));
+    kill(-job, SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(process_state(job), 'T') << "continued in the background, the pause did not stop";
+    EXPECT_TRUE(same_settings(settings_now(), before_)) << "the pause took the terminal from the background";
+    EXPECT_EQ(after_pause().find(pause_prompt), std::string::npos) << "the pause wrote its prompt in the background";
+    kill(pid_, SIGUSR2);
+    ASSERT_TRUE(eventually([&] { return tcgetpgrp(master_) == job; }));
+    kill(-job, SIGCONT);
+    EXPECT_TRUE(eventually([&] { return (settings_now().c_lflag & ICANON) == 0; }))
+        << "brought forward, the pause did not take its mode again";
+    EXPECT_TRUE(shows(pause_prompt)) << "brought forward, the pause did not write its prompt again";
+    type("x");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, ShellJob, testing::Bool(), [](const testing::TestParamInfo<bool>& p) {
+    return std::string(p.param ? "sigttou_ignored" : "sigttou_default");
+});
 
 struct Interrupt {
     const char* name;
     int signal;
     bool typed; // Ctrl-C on the keyboard rather than a signal sent from outside
 };
-
-void PrintTo(const Interrupt& i, std::ostream* os)
-{
-    *os << i.name;
-}
 
 class TerminalInterrupt : public Terminal, public testing::WithParamInterface<Interrupt> {};
 
@@ -435,7 +544,6 @@ const Interrupt interrupts[] = {
     {"sigvtalrm", SIGVTALRM, false},
     {"sigprof", SIGPROF, false},
     {"sigxcpu", SIGXCPU, false},
-    {"sigxfsz", SIGXFSZ, false},
 #ifdef SIGIO
     {"sigio", SIGIO, false},
 #endif
@@ -444,8 +552,7 @@ const Interrupt interrupts[] = {
 #endif
     {"sigrtmin", SIGRTMIN, false},
     {"sigrtmax", SIGRTMAX, false},
-    // Those that act at once: a write to a reader gone, faults, or kill.
-    {"sigpipe", SIGPIPE, false},
+    // Those that act at once: faults, or kill.
     {"sigabrt", SIGABRT, false},
     {"sigbus", SIGBUS, false},
     {"sigfpe", SIGFPE, false},
@@ -460,6 +567,51 @@ const Interrupt interrupts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalInterrupt, testing::ValuesIn(interrupts),
                          [](const testing::TestParamInfo<Interrupt>& p) { return std::string(p.param.name); });
+
+// SIGPIPE and SIGXFSZ stand for a stream's failure, which the program takes
+// as the error that the write returns: sent to it, they leave the pause waiting.
+TEST_F(Terminal, StreamSignalsLeaveThePauseWaiting)
+{
+    run_to_pause();
+    kill(pid_, SIGPIPE);
+    kill(pid_, SIGXFSZ);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "a stream's signal ended the pause";
+    type("x");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+}
+
+// With one descriptor free beside the standard three, the pause still waits
+// for its key: it needs nothing that can run out.
+class FewDescriptors : public Terminal {
+protected:
+    FewDescriptors() { open_files_ = 4; }
+};
+
+TEST_F(FewDescriptors, PauseStillWaitsForItsKey)
+{
+    run_to_pause();
+    type("x");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+    EXPECT_EQ(after_pause(), "\r\n");
+}
+
+// A signal that comes while the key is taken, here while the pause waits a
+// moment for the rest of an escape sequence, acts once the terminal is put back.
+TEST_F(Terminal, SignalWhileTheKeyIsTakenActsAfterIt)
+{
+    run_to_pause();
+    type("\x1b");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(pid_, SIGTERM);
+    const int status = wait_status();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_TRUE(same_settings(settings_now(), before_));
+}
 
 // Ctrl-D at a prompt on a terminal ends the input for good: the prompts that
 // follow take no more lines, and only the pause waits for a key.
