@@ -566,11 +566,6 @@ struct UnreadableFile {
     rlim_t address_space = RLIM_INFINITY;
 };
 
-void PrintTo(const UnreadableFile& f, std::ostream* os)
-{
-    *os << f.name;
-}
-
 class UnreadableFiles : public MemoryCgroup, public testing::WithParamInterface<UnreadableFile> {
 protected:
     void TearDown() override
