@@ -81,6 +81,10 @@ foreach(input IN ITEMS "x" "3x" "7,5e3" "1.234,56" "1 234,56" "1," "1e999" "1e99
   file(WRITE "${WORK}/input" "${input}\n")
   standard_error_of("${WORK}/input" "")
 endforeach()
+# UTF-16 without its byte-order mark, whose hint the line that ends the list
+# carries.
+execute_process(COMMAND printf "1\\0 \\0002\\0 \\0000\\0" OUTPUT_FILE "${WORK}/input")
+standard_error_of("${WORK}/input" "")
 # The bad arguments; a directory that cannot be read and a full device, as
 # Linux gives them, for the read and write errors.
 file(WRITE "${WORK}/input" "1 0 1 1 1\n")
