@@ -598,8 +598,8 @@ void powiedz(std::string_view tekst)
 }
 
 // The message's line itself, for powiedz and for a failure to send the
-// dialogue, after which nothing more of it is sent.
-// It takes no memory, as it may say that there is none.
+// dialogue, after which nothing more of it is sent. It takes no memory, as
+// it may say that there is none.
 void napisz_komunikat(std::string_view tekst)
 {
     const std::string_view poczatek = wiersz_do_zamkniecia() ? "\nwyszukiwanie: " : "wyszukiwanie: ";
@@ -1741,8 +1741,8 @@ void przygotuj_magazyn()
 // filled ends the store where the room ends, its pages past it untouched.
 constexpr std::int32_t kawalek = (std::int32_t{4} << 20) / static_cast<std::int32_t>(sizeof(double));
 
-// The fewest slots by which the store grows: a page, which the host makes
-// usable as a whole.
+// The store's first step where no more is left: a page, which the host
+// makes usable as a whole.
 constexpr std::int32_t strona_magazynu = 4096 / static_cast<std::int32_t>(sizeof(double));
 
 // Makes room for a number in slot size, growing the store when it is full;
@@ -1753,10 +1753,10 @@ constexpr std::int32_t strona_magazynu = 4096 / static_cast<std::int32_t>(sizeof
 // first is a page where no more is left: a store that can hold one number
 // holds it. The store stops growing for good when the smallest step is
 // refused, or when the memory left allows less than one: a number dropped
-// must never be followed by one stored. Every step is full
-// before the next is asked for, so all that the store has taken counts as
-// used when it is measured; a step is given to the reader a few MiB at a
-// time, each measured again (odslon).
+// must never be followed by one stored. Every step is full before the next
+// is asked for, so all that the store has taken counts as used when it is
+// measured; a step is given to the reader a few MiB at a time, each
+// measured again (odslon).
 bool zrob_miejsce()
 {
     constexpr std::int32_t najmniejszy = 4096;
@@ -2290,8 +2290,8 @@ const char* ustaw_locale_znakow()
 // 4.7 includes every part of the store made usable), less the slack when
 // asked. A store that can hold one number holds it: where the slack would
 // leave less than a page, the store's first page may come from it, as long
-// as the least slack stays. Everything when there is no limit; nothing when the size cannot be
-// read.
+// as the least slack stays. Everything when there is no limit; nothing when
+// the size cannot be read.
 std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zapasem)
 {
     rlimit limit{};
