@@ -389,6 +389,7 @@ bool jednobajtowy(std::string_view nazwa);
 #endif
 
 // The store and the memory it may take.
+bool sterta_dostepna();
 void przygotuj_magazyn();
 bool zrob_miejsce();
 bool odslon(std::int32_t najmniejszy);
@@ -452,6 +453,10 @@ bool czeka_na_odczyt();
 
 int main(int argc, char* argv[])
 {
+    if (!sterta_dostepna()) {
+        powiedz("zabraklo pamieci, by zaczac");
+        return stan_wyjscia.kod;
+    }
     // Given back at the end, as the streams outlive the buffers.
     std::streambuf* const konsola = std::cout.rdbuf(&wyjscie);
     przygotuj_terminal();
@@ -631,16 +636,16 @@ void powiedz(std::string_view tekst)
 }
 
 // The message's line itself, for powiedz and for a failure to send the
-// dialogue, after which nothing more of it is sent. Standard error that
-// failed once, whose reader went away or whose file reached its limit, is
-// not written again: there is nowhere to say that, and the dialogue goes on.
+// dialogue, after which nothing more of it is sent. It takes no memory, as
+// it may say that there is none. Standard error that failed once, whose
+// reader went away or whose file reached its limit, is not written again:
+// there is nowhere to say that, and the dialogue goes on.
 void napisz_komunikat(std::string_view tekst)
 {
-    std::string linia = wiersz_do_zamkniecia() ? "\nwyszukiwanie: " : "wyszukiwanie: ";
-    linia += tekst;
-    linia += '\n';
+    const std::string_view poczatek = wiersz_do_zamkniecia() ? "\nwyszukiwanie: " : "wyszukiwanie: ";
     if (!stan_wyjscia.bledy_zawiodly) {
-        stan_wyjscia.bledy_zawiodly = zapisz_calosc(2, linia) != 0;
+        stan_wyjscia.bledy_zawiodly =
+            zapisz_calosc(2, poczatek) != 0 || zapisz_calosc(2, tekst) != 0 || zapisz_calosc(2, "\n") != 0;
     }
     stan_wyjscia.wiersz_otwarty = false;
     stan_wyjscia.kod = std::max(stan_wyjscia.kod, 1);
@@ -2089,6 +2094,18 @@ bool jednobajtowy(std::string_view nazwa)
 
 // The store and the memory it may take.
 
+// Whether the heap can be had at all, asked first: where it cannot, every
+// allocation fails, and so does that of the exception reporting it (the C++
+// library's own reserve for such exceptions could not be had either), which
+// would end the program unsaid.
+bool sterta_dostepna()
+{
+    void* volatile blok = std::malloc(4096);
+    const bool jest = blok != nullptr;
+    std::free(blok);
+    return jest;
+}
+
 // Sets the store up, once, before the first number and after the input
 // buffer's first block, which the reservation must leave room for: finds the
 // cgroups that bound it, fixes the margin from what is free now, and holds
@@ -2104,16 +2121,22 @@ void przygotuj_magazyn()
 // filled ends the store where the room ends, its pages past it untouched.
 constexpr std::int32_t kawalek = (std::int32_t{4} << 20) / static_cast<std::int32_t>(sizeof(double));
 
+// The store's first step where no more is left: a page, which the host
+// makes usable as a whole.
+constexpr std::int32_t strona_magazynu = 4096 / static_cast<std::int32_t>(sizeof(double));
+
 // Makes room for a number in slot size, growing the store when it is full;
 // whether there is room, false for good once growth is refused. A step
 // doubles the store, unless that is more than the memory left allows
 // (pozwolony_krok); a step that the host refuses is halved, and after a
-// granted step the next doubles again. The store stops growing for good when
-// the smallest step is refused, or when the memory left allows less than
-// one: a number dropped must never be followed by one stored. Every step is
-// full before the next is asked for, so all that the store has taken counts
-// as used when it is measured; a step is given to the reader a few MiB at a
-// time, each measured again (odslon).
+// granted step the next doubles again. A step is at least 32 KiB, but the
+// first is a page where no more is left: a store that can hold one number
+// holds it. The store stops growing for good when the smallest step is
+// refused, or when the memory left allows less than one: a number dropped
+// must never be followed by one stored. Every step is full before the next
+// is asked for, so all that the store has taken counts as used when it is
+// measured; a step is given to the reader a few MiB at a time, each
+// measured again (odslon).
 bool zrob_miejsce()
 {
     constexpr std::int32_t najmniejszy = 4096;
@@ -2128,8 +2151,12 @@ bool zrob_miejsce()
         return !magazyn.pelny;
     }
     const std::int32_t reszta = (magazyn.zarezerwowane > 0 ? magazyn.zarezerwowane : najwiecej) - magazyn.pojemnosc;
-    const std::int32_t najmniejszy_krok = std::min(najmniejszy, reszta);
-    const std::uint64_t pozwolone = pozwolony_krok() / sizeof(double) / najmniejszy * najmniejszy;
+    const std::int32_t pierwszy = magazyn.pojemnosc == 0 ? strona_magazynu : najmniejszy;
+    const std::int32_t najmniejszy_krok = std::min(pierwszy, reszta);
+    const std::uint64_t mozna = pozwolony_krok() / sizeof(double);
+    const auto najmniej = static_cast<std::uint64_t>(najmniejszy);
+    const auto strona = static_cast<std::uint64_t>(pierwszy);
+    const std::uint64_t pozwolone = mozna >= najmniej ? mozna / najmniej * najmniej : mozna >= strona ? strona : 0;
     std::int32_t krok = std::min(std::max(magazyn.pojemnosc, najmniejszy), reszta);
     krok = static_cast<std::int32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(krok), pozwolone));
     while (najmniejszy_krok > 0 && krok >= najmniejszy_krok) {
@@ -2603,11 +2630,15 @@ std::optional<std::uint64_t> rozmiar_procesu(std::string_view klucz)
     return liczba_po_kluczu(*status, klucz).value_or(0) * 1024;
 }
 
+// The least slack kept beside the store under a limit on the process's size.
+constexpr std::uint64_t najmniejszy_zapas = std::uint64_t{64} << 10;
+
 // The slack kept beside the store under a limit on the process's size, for
-// what the program still needs: a sixteenth of the limit, at least 64 KiB.
+// what the program still needs: a sixteenth of the limit, at least
+// najmniejszy_zapas.
 std::uint64_t zapas_pod(std::uint64_t limit)
 {
-    return std::max<std::uint64_t>(limit / 16, std::uint64_t{64} << 10);
+    return std::max(limit / 16, najmniejszy_zapas);
 }
 
 // Sets the user's locale for the kinds of characters, as setlocale does, and
@@ -2637,8 +2668,10 @@ const char* ustaw_locale_znakow()
 // less the size that the limit counts, from /proc/self/status (VmSize for
 // the address space; VmData for private writable memory, which since Linux
 // 4.7 includes every part of the store made usable), less the slack when
-// asked. Everything when there is no limit; nothing when the size cannot be
-// read.
+// asked. A store that can hold one number holds it: where the slack would
+// leave less than a page, the store's first page may come from it, as long
+// as the least slack stays. Everything when there is no limit; nothing when
+// the size cannot be read.
 std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zapasem)
 {
     rlimit limit{};
@@ -2653,8 +2686,10 @@ std::uint64_t miejsce_pod_rlimitem(int zasob, std::string_view klucz, bool z_zap
     if (z_zapasem && zasob == RLIMIT_AS) {
         zapas -= std::min(magazyn.pod_locale, zapas / 2);
     }
-    const std::uint64_t poza = *zajete + zapas;
-    return limit.rlim_cur > poza ? limit.rlim_cur - poza : 0;
+    const std::uint64_t wolne = limit.rlim_cur > *zajete ? limit.rlim_cur - *zajete : 0;
+    const std::uint64_t najmniej = z_zapasem ? najmniejszy_zapas : 0;
+    const std::uint64_t strona = magazyn.pojemnosc == 0 ? strona_magazynu * sizeof(double) : 0;
+    return std::max(wolne > zapas ? wolne - zapas : 0, std::min(wolne > najmniej ? wolne - najmniej : 0, strona));
 }
 
 std::uint64_t miejsce_adresow(bool z_zapasem)

@@ -438,4 +438,57 @@ TEST_P(Streams, FailedWriteIsSaidAndTheDialogueGoesOn)
 INSTANTIATE_TEST_SUITE_P(Faults, Streams, testing::ValuesIn(streams),
                          [](const testing::TestParamInfo<Stream>& p) { return std::string(p.param.name); });
 
+// Near the least address space a run needs, every limit either keeps the
+// loader from starting the program (status 127, its message), leaves the
+// program no heap at all, which it says, or runs the dialogue: no abort where
+// the exception for a failed allocation could not be had (5,680 KiB died so),
+// a larger limit never stores fewer, and the store holds numbers once the
+// room beside it holds a page and the least slack (at 6,000 KiB it held
+// none, its smallest step of 32 KiB refused).
+TEST(LowAddressSpace, EveryRunStartsOrSaysWhyAndMoreRoomNeverStoresFewer)
+{
+    if (under_address_sanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
+    if (under_loader()) {
+        GTEST_SKIP() << "the loader's own maps count against the limit";
+    }
+    constexpr long fed = 400'000;
+    const std::string input = numbers_file(fed, "1 1 1");
+    long before = -1;
+    rlim_t first_dialogue = 0;
+    for (rlim_t kib = 5600; kib <= 7200; kib += 16) {
+        const Outcome r = run_program("", {.address_space = kib << 10, .input_file = input});
+        if (r.signal != 0) {
+            ADD_FAILURE() << kib << " KiB: signal " << r.signal << ", " << r.err;
+            continue;
+        }
+        const long stored = stored_count(r);
+        if (r.exit_code == 127) {
+            EXPECT_TRUE(r.err.find("error while loading shared libraries") != std::string::npos ||
+                        r.err.find("cannot allocate") != std::string::npos)
+                << kib << " KiB: " << r.err;
+            EXPECT_EQ(before, -1) << kib << " KiB: the loader failed where the program had run";
+            continue;
+        }
+        EXPECT_EQ(r.exit_code, 1) << kib << " KiB";
+        if (stored < 0) {
+            EXPECT_EQ(r.err, "wyszukiwanie: zabraklo pamieci, by zaczac\n") << kib << " KiB";
+            EXPECT_EQ(r.out, "") << kib << " KiB";
+            EXPECT_EQ(first_dialogue, 0U) << kib << " KiB: no heap where the dialogue had run";
+            continue;
+        }
+        first_dialogue = first_dialogue == 0 ? kib : first_dialogue;
+        RecordProperty("stored_" + std::to_string(kib) + "_kib", std::to_string(stored));
+        EXPECT_EQ(r.out, dialogue(stored, stored > 0 ? 1 : 0)) << kib << " KiB";
+        EXPECT_EQ(r.err, memory_ran_out(stored, fed)) << kib << " KiB";
+        EXPECT_GE(stored, before) << kib << " KiB stored fewer than " << kib - 16 << " KiB";
+        if (kib >= first_dialogue + 128) {
+            EXPECT_GT(stored, 0) << kib << " KiB, 128 KiB above the first dialogue at " << first_dialogue;
+        }
+        before = stored;
+    }
+    EXPECT_NE(first_dialogue, 0U) << "no limit up to 7,200 KiB ran the dialogue";
+}
+
 } // namespace
