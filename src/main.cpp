@@ -1284,9 +1284,18 @@ bool Wejscie::czytaj_jako(Utf16 kolejnosc)
         utnij_na_koncu_tekstu(0);
         return true;
     }
+    // The raw bytes take no more room than the text's own buffer was given,
+    // and less where that much cannot be had, as a small limit leaves.
     const std::string_view zostalo = nieprzeczytane();
-    surowe_rozmiar_ = std::max(odczyt_, zostalo.size());
-    surowe_ = static_cast<char*>(std::malloc(surowe_rozmiar_));
+    const std::size_t najmniej = std::max<std::size_t>(zostalo.size(), 4096);
+    for (std::size_t rozmiar = std::max(std::min(odczyt_, rozmiar_), najmniej); surowe_ == nullptr;
+         rozmiar = std::max(rozmiar / 2, najmniej)) {
+        surowe_ = static_cast<char*>(std::malloc(rozmiar));
+        surowe_rozmiar_ = rozmiar;
+        if (rozmiar == najmniej) {
+            break;
+        }
+    }
     if (surowe_ == nullptr) {
         utf16_ = Utf16::nie;
         return false;
@@ -2656,7 +2665,8 @@ const char* ustaw_locale_znakow()
         return std::setlocale(LC_CTYPE, "");
     }
     rlimit na_czas = limit;
-    na_czas.rlim_cur = std::min<rlim_t>(limit.rlim_cur, *przed + zapas_pod(limit.rlim_cur) / 2);
+    na_czas.rlim_cur =
+        static_cast<rlim_t>(std::min<std::uint64_t>(limit.rlim_cur, *przed + zapas_pod(limit.rlim_cur) / 2));
     static_cast<void>(setrlimit(RLIMIT_AS, &na_czas));
     const char* const nazwa = std::setlocale(LC_CTYPE, "");
     static_cast<void>(setrlimit(RLIMIT_AS, &limit));

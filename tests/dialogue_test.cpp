@@ -695,6 +695,13 @@ const Case cases[] = {
               "2\0"s,
      .count = 2,
      .position = 2},
+    // Under a small limit the raw bytes take no more room than the text's own
+    // buffer: 10 MiB once said there was no memory to read UTF-16 at all.
+    {.name = "utf16_under_a_small_limit",
+     .input = utf16le(u"4 7.5 -2 7 0 7 1 4"),
+     .count = 4,
+     .position = 4,
+     .address_space = 10UL << 20},
     {.name = "utf16_big_endian",
      .input = "\xFE\xFF\0"
               "4\0 \0"
