@@ -385,6 +385,7 @@ bool wez_klawisz();
 int bajt_zaraz();
 void przywroc(const termios& dawne, const sigset_t& dawna_maska);
 void oddaj_sygnaly();
+bool ustaw_terminal(const termios& tryb);
 bool jednobajtowy(std::string_view nazwa);
 #endif
 
@@ -1921,7 +1922,7 @@ void zapisz_sygnal(int sygnal)
 // as the handler returns.
 void przywroc_terminal_i_zakoncz(int sygnal)
 {
-    tcsetattr(STDIN_FILENO, TCSANOW, &terminal_przed_pauza);
+    static_cast<void>(ustaw_terminal(terminal_przed_pauza));
     static_cast<void>(raise(sygnal));
 }
 
@@ -1965,7 +1966,7 @@ void wez_terminal(const termios& surowe, bool wznowiona)
         pisz(zacheta);
         oproznij_wyjscie();
     }
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+    static_cast<void>(ustaw_terminal(surowe));
 }
 
 // Waits for one key, letting each signal that comes meanwhile act. False when
@@ -2003,7 +2004,7 @@ void przepusc(int sygnal, const termios& dawne, const termios& surowe)
     if (przejety == koniec) {
         return;
     }
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    static_cast<void>(ustaw_terminal(dawne));
     struct sigaction nasza {};
     sigaction(sygnal, &przejety->dawna, &nasza);
     sigset_t ten;
@@ -2024,7 +2025,14 @@ void przepusc(int sygnal, const termios& dawne, const termios& surowe)
 bool wez_klawisz()
 {
     unsigned char bajt = 0;
-    if (read(STDIN_FILENO, &bajt, 1) != 1) {
+    ssize_t n = 0;
+    // A read that a signal cut short, or that found a non-blocking terminal
+    // empty, is no key and no end: the key is still to come.
+    while ((n = read(STDIN_FILENO, &bajt, 1)) < 0 && (errno == EINTR || errno == EAGAIN)) {
+        pollfd czekaj{STDIN_FILENO, POLLIN, 0};
+        static_cast<void>(poll(&czekaj, 1, -1));
+    }
+    if (n != 1) {
         return false;
     }
     if (bajt == 0x1b) {
@@ -2070,7 +2078,14 @@ int bajt_zaraz()
 // signal that came while the key was taken then acts as it would have.
 void przywroc(const termios& dawne, const sigset_t& dawna_maska)
 {
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
+    // A terminal that is gone has nothing to put back.
+    termios teraz{};
+    if (!ustaw_terminal(dawne)) {
+        const int blad = errno;
+        if (tcgetattr(STDIN_FILENO, &teraz) == 0) {
+            powiedz("nie udalo sie przywrocic ustawien terminala: " + powod(blad));
+        }
+    }
     oddaj_sygnaly();
     sigprocmask(SIG_SETMASK, &dawna_maska, nullptr);
 }
@@ -2081,6 +2096,16 @@ void oddaj_sygnaly()
         sigaction(przejete[i].sygnal, &przejete[i].dawna, nullptr);
     }
     ile_przejetych = 0;
+}
+
+// Sets the terminal's mode, again where a signal cut the call short; false
+// where the terminal refused it.
+bool ustaw_terminal(const termios& tryb)
+{
+    int wynik = 0;
+    while ((wynik = tcsetattr(STDIN_FILENO, TCSANOW, &tryb)) != 0 && errno == EINTR) {
+    }
+    return wynik == 0;
 }
 
 // Whether a character set's name, or a locale's name that carries one, is
