@@ -3,7 +3,9 @@
 // every kind of end: the double compared bit for bit, and where the item ends.
 // Each item sits alone in a buffer of its own exact size, so that a read past
 // the end of what was read is a read past the buffer, which the sanitizers
-// see. Built with the release's flags, on each host that the release builds.
+// see; then again with more of a list after it, as nearly every item of a
+// long list is read. Built with the release's flags, on each host that the
+// release builds.
 //
 //   reader_differential [ITEMS]     default 4,000,000
 #include <bit>
@@ -308,14 +310,9 @@ std::string shown(std::string_view text)
     return out;
 }
 
-// Both readers on the item with the end: whether they agree.
-bool agree(const std::string& item, const std::string& end, std::uint64_t& read)
+// Both readers on the text: whether they agree.
+bool agree_on(std::string_view text, std::uint64_t& read)
 {
-    const std::size_t length = item.size() + end.size();
-    const auto buffer = std::make_unique<char[]>(length);
-    std::memcpy(buffer.get(), item.data(), item.size());
-    std::memcpy(buffer.get() + item.size(), end.data(), end.size());
-    const std::string_view text(buffer.get(), length);
     double expected = 0;
     double got = 0;
     const std::size_t expected_end = dlugosc_prostej_liczby(text, expected);
@@ -328,6 +325,21 @@ bool agree(const std::string& item, const std::string& end, std::uint64_t& read)
                     expected, got_end, got);
     }
     return same;
+}
+
+// The item with the end, alone in its buffer, then with as much of a list
+// after it as the reader reads ahead in words, where the words can be read:
+// whether the readers agree on both.
+bool agree(const std::string& item, const std::string& end, std::uint64_t& read)
+{
+    const std::string list = item + end + std::string(1, "\n 0123456789"[below(12)]) + "1\n-2.5\n3.75e1\n-0.001\n7\n";
+    const std::size_t length = item.size() + end.size();
+    const auto alone = std::make_unique<char[]>(length);
+    std::memcpy(alone.get(), list.data(), length);
+    const auto buffer = std::make_unique<char[]>(list.size());
+    std::memcpy(buffer.get(), list.data(), list.size());
+    std::uint64_t ignored = 0;
+    return agree_on({alone.get(), length}, read) && agree_on({buffer.get(), list.size()}, ignored);
 }
 
 } // namespace
