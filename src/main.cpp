@@ -1285,24 +1285,27 @@ bool Wejscie::czytaj_jako(Utf16 kolejnosc)
         utnij_na_koncu_tekstu(0);
         return true;
     }
-    // The raw bytes take no more room than the text's own buffer was given,
-    // and less where that much cannot be had, as a small limit leaves.
-    const std::string_view zostalo = nieprzeczytane();
-    const std::size_t najmniej = std::max<std::size_t>(zostalo.size(), 4096);
-    for (std::size_t rozmiar = std::max(std::min(odczyt_, rozmiar_), najmniej); surowe_ == nullptr;
-         rozmiar = std::max(rozmiar / 2, najmniej)) {
-        surowe_ = static_cast<char*>(std::malloc(rozmiar));
-        surowe_rozmiar_ = rozmiar;
-        if (rozmiar == najmniej) {
-            break;
-        }
+    // The buffer that holds the raw bytes read so far keeps them, as a file's
+    // first read fills it whole, and the text takes a new one: no larger than
+    // the first, and smaller where that much cannot be had, as a small limit
+    // leaves once the store holds its room.
+    std::size_t rozmiar = std::min(odczyt_, rozmiar_);
+    char* tekst = static_cast<char*>(std::malloc(rozmiar));
+    while (tekst == nullptr && rozmiar > 4096) {
+        rozmiar /= 2;
+        tekst = static_cast<char*>(std::malloc(rozmiar));
     }
-    if (surowe_ == nullptr) {
+    if (tekst == nullptr) {
         utf16_ = Utf16::nie;
         return false;
     }
-    std::memcpy(surowe_, zostalo.data(), zostalo.size());
+    const std::string_view zostalo = nieprzeczytane();
+    std::memmove(bufor_, zostalo.data(), zostalo.size());
+    surowe_ = bufor_;
+    surowe_rozmiar_ = rozmiar_;
     surowych_ = zostalo.size();
+    bufor_ = tekst;
+    rozmiar_ = rozmiar;
     setg(bufor_, bufor_, bufor_);
     return true;
 }
@@ -1357,7 +1360,8 @@ bool Wejscie::zrob_miejsce_na_odczyt()
 {
     const std::size_t zostalo = nieprzeczytane().size();
     const std::size_t za = std::min(przeczytane().size(), za_soba);
-    if (gptr() - za != bufor_) {
+    // Before the first read there is nothing to move, and no pointer to it.
+    if (gptr() != nullptr && gptr() - za != bufor_) {
         std::memmove(bufor_, gptr() - za, za + zostalo);
     }
     setg(bufor_, bufor_ + za, bufor_ + za + zostalo);

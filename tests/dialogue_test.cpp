@@ -312,6 +312,16 @@ std::string utf16le(const std::u16string& text)
     return bytes;
 }
 
+// A UTF-16 list of n ones, its zero and the answers 1, 1 and 1.
+std::string utf16_ones(int n)
+{
+    std::u16string list;
+    for (int i = 0; i < n; ++i) {
+        list += u"1 ";
+    }
+    return utf16le(list + u"0 1 1 1");
+}
+
 // A UTF-16 item longer than the reader's buffer, after a number already read
 // from it: the buffer grows with that number behind it, not read again.
 std::string long_utf16_item()
@@ -702,6 +712,15 @@ const Case cases[] = {
      .count = 4,
      .position = 4,
      .address_space = 10UL << 20},
+    // A file's first read fills the reader's whole buffer, which then keeps
+    // the raw bytes: 0.7 MB of UTF-16 in 16 MiB once said there was no memory.
+    {.name = "utf16_file_under_a_small_limit",
+     .input = utf16_ones(175'000),
+     .count = 175'000,
+     .position = 1,
+     .address_space = 16UL << 20,
+     .locale = "C.UTF-8",
+     .from_file = true},
     {.name = "utf16_big_endian",
      .input = "\xFE\xFF\0"
               "4\0 \0"
