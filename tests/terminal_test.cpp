@@ -592,6 +592,9 @@ protected:
 
 TEST_F(FewDescriptors, PauseStillWaitsForItsKey)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's run-time needs descriptors of its own";
+#endif
     run_to_pause();
     type("x");
     const int status = wait_status();
