@@ -66,12 +66,12 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake)
 set(CPACK_WYSZUKIWANIE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 # A text of the zip: CRLF line ends, which Notepad of older Windows alone
-# shows as line ends, and a byte-order mark where SPEC ends in ";bom", so
+# shows as line ends, and a byte-order mark where ENTRY, its row of the lists above, ends in ";bom", so
 # that Notepad reads UTF-8 whatever the system's code page.
-function(install_zip_text name content spec)
+function(install_zip_text name content entry)
   string(REPLACE "\n" "\r\n" content "${content}")
   set(mark "")
-  if(spec MATCHES ";bom$")
+  if(entry MATCHES ";bom$")
     string(ASCII 239 187 191 mark)
   endif()
   file(WRITE ${PROJECT_BINARY_DIR}/zip/${name} "${mark}${content}")
